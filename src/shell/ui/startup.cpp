@@ -1,0 +1,5 @@
+#include "shell/ui/startup.h"
+
+namespace startup {
+void run() {}
+}

@@ -1,0 +1,5 @@
+#pragma once
+namespace startup {
+// Creates the start screen, centres its panel and shows it.
+void run();
+}
