@@ -1,0 +1,6 @@
+#include "shell/ui/startscreen.h"
+
+StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSplash0"));
+}
