@@ -76,6 +76,7 @@ private slots:
     void trainingButtonOpensTrainingThroughTimer1();
     void examButtonShowsAndHidesWaitLabel();
     void exitClosesMapAndTraining();
+    void labelsStayAbovePeaksAndFlags();
     void render();
 
 private:
@@ -138,6 +139,7 @@ void TestUnitMap::peakClickFillsPanel()
     QCOMPARE(text(map, "Text7"), QStringLiteral("单元测试0分"));
     QCOMPARE(text(map, "Text8"), QStringLiteral("征服度0%"));
     QCOMPARE(text(map, "Label61"), QStringLiteral("内容包含"));
+    QCOMPARE(program().unitCache.count(), 55);
     const UnitStatsRow &row = program().unitCache.at(37);
     QCOMPARE(text(map, "Text3"), QStringLiteral("难度") + row.difficulty);
     QCOMPARE(text(map, "Text4"), QStringLiteral("    ") + row.description);
@@ -200,6 +202,7 @@ void TestUnitMap::conqueredUnitsFromTheStore()
 void TestUnitMap::flagsRefreshOnlyFromImage2AndImage4()
 {
     UnitMap *map = fresh();
+    QCOMPARE(program().unitCache.count(), 55);
     // The cache changes while the map is open (as training's count increment does).
     UnitStatsRow &row = program().unitCache.at(1);
     row.correctCount = row.questionCount;
@@ -217,6 +220,7 @@ void TestUnitMap::flagsRefreshOnlyFromImage2AndImage4()
 void TestUnitMap::unitWithoutQuestionCountShowsZero()
 {
     UnitMap *map = fresh();
+    QCOMPARE(program().unitCache.count(), 55);
     UnitStatsRow &row = program().unitCache.at(37);
     for (const QString &count : {QStringLiteral("0"), QStringLiteral("N")}) {
         row.questionCount = count;
@@ -327,6 +331,38 @@ void TestUnitMap::exitClosesMapAndTraining()
     click(map, "Command1");
     QTRY_VERIFY(program().unitMap.isNull());
     QTRY_VERIFY(program().training.isNull());
+}
+
+void TestUnitMap::labelsStayAbovePeaksAndFlags()
+{
+    UnitMap *map = fresh();
+    QWidget *canvas = child<QWidget>(map, "Picture7");
+    QVERIFY(canvas);
+    const QObjectList order = canvas->children();
+    const QRegularExpression labelName("^Label\\d+$"), pictureName("^Image[1-4]\\(\\d+\\)$");
+    int labels = 0, pictures = 0, lines = 0;
+    for (QObject *o : order) {
+        auto *l = qobject_cast<QLabel *>(o);
+        if (!l || !labelName.match(l->objectName()).hasMatch() || l->objectName() == "Label62")
+            continue;
+        ++labels;
+        QVERIFY2(!l->text().isEmpty(), qPrintable(l->objectName()));
+        for (QObject *q : order) {
+            auto *img = qobject_cast<QWidget *>(q);
+            if (img && pictureName.match(img->objectName()).hasMatch() && img->geometry().intersects(l->geometry()))
+                QVERIFY2(order.indexOf(q) < order.indexOf(o),
+                         qPrintable(img->objectName() + " covers " + l->objectName()));
+        }
+    }
+    for (QObject *o : order) {
+        pictures += pictureName.match(o->objectName()).hasMatch();
+        lines += o->objectName().startsWith("Line");
+    }
+    QCOMPARE(labels, 55);
+    QCOMPARE(pictures, 55 + 56); // peaks, flags Image3(0..55)
+    QCOMPARE(lines, 54);
+    // The wait label lies above everything on the canvas.
+    QCOMPARE(order.indexOf(child<QObject>(map, "Label62")), order.size() - 1);
 }
 
 // With OLY_RENDER_DIR set, saves pictures of the map to look at.

@@ -144,26 +144,36 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
-        const QFontMetrics fm(font());
-        // Greedy wrap, character by character (the captions have no blanks).
+        const QFontMetricsF fm(font());
+        const double step = font().pixelSize();
+        // One line when the caption nearly fits (it is then narrowed a little), otherwise
+        // a greedy wrap, character by character (the captions have no blanks).
         QStringList lines;
-        QString line;
-        for (const QChar ch : text()) {
-            if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > width()) {
-                lines << line;
-                line.clear();
+        if (fm.horizontalAdvance(text()) <= width() * 1.12 || height() < 2 * step) {
+            lines << text();
+        } else {
+            QString line;
+            for (const QChar ch : text()) {
+                if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > width()) {
+                    lines << line;
+                    line.clear();
+                }
+                line += ch;
             }
-            line += ch;
+            if (!line.isEmpty())
+                lines << line;
         }
-        if (!line.isEmpty())
-            lines << line;
-        const int step = font().pixelSize();
-        const int top = (height() - step * int(lines.size())) / 2;
+        const double top = (height() - step * double(lines.size())) / 2;
         for (int i = 0; i < lines.size(); ++i) {
-            const int x = (width() - fm.horizontalAdvance(lines[i])) / 2;
+            const double w = fm.horizontalAdvance(lines[i]);
+            const double sx = w > width() ? width() / w : 1.0;
             // The ideographs fill the em box from 0.88 em above the baseline.
-            const int baseline = top + i * step + qRound(step * 0.88);
-            p.drawText(x, baseline, lines[i]);
+            const double baseline = top + i * step + step * 0.88;
+            p.save();
+            p.translate((width() - w * sx) / 2, baseline);
+            p.scale(sx, 1.0);
+            p.drawText(QPointF(0, 0), lines[i]);
+            p.restore();
         }
     }
 };
@@ -238,20 +248,21 @@ void UnitMap::buildCanvas()
     m_canvas->setBackColor(QColor(236, 242, 222));
     m_canvas->setPicture(art::pixmap(QStringLiteral("map_canvas.gif")));
 
-    // Decorative lines first, so everything else lies above them: a quiet trail that
-    // leads from each peak to the next one of the same group of units.
-    const QColor trail(176, 150, 112);
-    auto peakCentre = [](const Placement &pl) {
-        for (const PeakKind &k : kPeakKinds)
-            if (k.array == pl.peakArray)
-                return QPointF(pl.peak[0] + k.width / 2.0, pl.peak[1] + k.height);
-        return QPointF(pl.peak[0], pl.peak[1]);
+    // Decorative lines first, so everything else lies above them: a quiet dashed border
+    // around the landscape, 16 dashes along the top and the bottom, 11 down each side.
+    const QColor border(176, 154, 116);
+    const double inset = 60, w = 10095 - 2 * inset, h = 8175 - 2 * inset;
+    int line = 1;
+    auto dashes = [&](double x0, double y0, double dx, double dy, int n) {
+        const double sx = dx / n, sy = dy / n;
+        for (int k = 0; k < n; ++k, ++line)
+            new ui::Line(m_canvas, QStringLiteral("Line%1").arg(line), x0 + k * sx + sx * 0.2, y0 + k * sy + sy * 0.2,
+                         x0 + k * sx + sx * 0.8, y0 + k * sy + sy * 0.8, border, 1);
     };
-    for (int i = 1; i < units::kCount; ++i) {
-        const QPointF a = peakCentre(kPlacements[size_t(i - 1)]);
-        const QPointF b = peakCentre(kPlacements[size_t(i)]);
-        new ui::Line(m_canvas, QStringLiteral("Line%1").arg(i), a.x(), a.y(), b.x(), b.y(), trail, 1);
-    }
+    dashes(inset, inset, w, 0, 16);
+    dashes(inset, inset + h, w, 0, 16);
+    dashes(inset, inset, 0, h, 11);
+    dashes(inset + w, inset, 0, h, 11);
 
     // Peaks.
     QPixmap peakPictures[5];
@@ -344,6 +355,7 @@ void UnitMap::buildPanel()
     m_text4->viewport()->setAutoFillBackground(true);
     ui::setBackColor(m_text4->viewport(), kNavy);
     m_text4->setFrameShape(QFrame::NoFrame);
+    m_text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui::place(m_text4, 215, 2640, 1575, 2805);
 
     auto *buttons = new ui::Picture(side, QStringLiteral("Picture6"));
