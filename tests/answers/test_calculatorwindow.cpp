@@ -153,7 +153,9 @@ private slots:
 
         // Every caption fits its key.
         for (QPushButton *k : w.findChildren<QPushButton *>())
-            QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) + 4 <= k->width(), qPrintable(k->objectName()));
+            QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) + 6 <= k->width()
+                         && k->fontMetrics().height() <= k->height(),
+                     qPrintable(k->objectName()));
 
         const QString renderDir = qEnvironmentVariable("OLY_RENDER_DIR");
         if (!renderDir.isEmpty()) {

@@ -132,6 +132,11 @@ QPushButton *CalculatorWindow::addKey(QWidget *parent, const QString &name, cons
     key->setObjectName(name);
     // Keys never take the keyboard focus, so typing goes on in the line it was in.
     key->setFocusPolicy(Qt::NoFocus);
+    // Large enough for a pupil to read "," from ";" at a glance; the small keys of
+    // Frame3 a point less, so "开始" and "乘方" keep a margin.
+    QFont f = key->font();
+    f.setPointSize(height < 375 ? 10 : 11);
+    key->setFont(f);
     ui::place(key, left, top, width, height);
     return key;
 }
