@@ -1,6 +1,7 @@
 // The unit map driven through its controls' names, on a copy of the test program
 // directory (a fresh database) or on an empty folder (every store operation fails).
 #include "answers/ui/calculatorwindow.h" // unittraining.h needs the complete type
+#include "content/units.h"
 #include "exams/ui/unittraining.h"
 #include "shell/fonts.h"
 #include "shell/ui/controls.h"
@@ -375,6 +376,11 @@ void TestUnitMap::render()
     UnitMap *map = fresh();
     map->resize(860, 600);
     map->show();
+    if (program().unitCache.count() == 0) { // no store yet: a sample cache to look at
+        for (const UnitInfo &u : units::all())
+            program().unitCache.rows.append({u.unitName(), QStringLiteral("溶液、溶质与浓度的计算。"), QStringLiteral("中"),
+                                             QString::number(u.ordinaryQuestions), QStringLiteral(" 5"), QStringLiteral("80")});
+    }
     click(map, "Image1(10)");
     QVERIFY(map->grab().save(dir + "/map.png"));
     QVERIFY(child<QWidget>(map, "Picture7")->grab().save(dir + "/canvas.png"));
