@@ -1,6 +1,5 @@
 // The unit map driven through its controls' names, on a copy of the test program
 // directory (a fresh database) or on an empty folder (every store operation fails).
-#include "answers/ui/calculatorwindow.h" // unittraining.h needs the complete type
 #include "content/units.h"
 #include "exams/ui/unittraining.h"
 #include "shell/fonts.h"

@@ -1,6 +1,5 @@
 #include "shell/ui/unitmap.h"
 
-#include "answers/ui/calculatorwindow.h" // unittraining.h needs the complete type
 #include "content/conquest.h"
 #include "content/units.h"
 #include "exams/ui/unittraining.h"
