@@ -31,6 +31,17 @@ QString indexedName(const QString &array, int index)
     return QStringLiteral("%1(%2)").arg(array).arg(index);
 }
 
+void paintWindowBackground(QWidget *window, const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    QPainter p(window);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize scaled = picture.size().scaled(window->size(), Qt::KeepAspectRatioByExpanding);
+    p.drawPixmap(QRect(QPoint((window->width() - scaled.width()) / 2, (window->height() - scaled.height()) / 2), scaled),
+                 picture);
+}
+
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
 void setForeColor(QWidget *w, const QColor &c)

@@ -1,5 +1,15 @@
 #include "shell/ui/startup.h"
 
+#include "shell/ui/startscreen.h"
+
 namespace startup {
-void run() {}
+
+StartScreen *run()
+{
+    auto *start = new StartScreen;
+    start->showMaximized();
+    start->centrePanel();
+    return start;
 }
+
+} // namespace startup
