@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace ui {
 
@@ -29,6 +30,13 @@ void centreInWindow(QWidget *panel)
 QString indexedName(const QString &array, int index)
 {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+void showMaximized(QWidget *window)
+{
+    if (QScreen *screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
 }
 
 void paintWindowBackground(QWidget *window, const QPixmap &picture)

@@ -23,6 +23,10 @@ void centreInWindow(QWidget *panel);
 // "Command5", or "Text1(3)" for element 3 of the control array Text1.
 QString indexedName(const QString &array, int index);
 
+// Shows a top-level screen maximized. The window first takes the screen's available
+// area, so it covers the screen even where no window manager carries out the maximizing.
+void showMaximized(QWidget *window);
+
 // A window's background picture (for most screens the menu background), called from the
 // window's paintEvent: scaled to cover the whole window, centred, aspect kept. A null
 // picture leaves the window's own colour.

@@ -77,7 +77,7 @@ void StartScreen::leave()
     auto *menu = qobject_cast<MainMenu *>(program().menu.data());
     if (!menu)
         menu = new MainMenu;
-    menu->showMaximized();
+    ui::showMaximized(menu);
     close();
     menu->centrePanel();
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/startup.h"
 
+#include "shell/ui/controls.h"
 #include "shell/ui/startscreen.h"
 
 namespace startup {
@@ -7,7 +8,7 @@ namespace startup {
 StartScreen *run()
 {
     auto *start = new StartScreen;
-    start->showMaximized();
+    ui::showMaximized(start);
     start->centrePanel();
     return start;
 }
