@@ -101,6 +101,7 @@ private slots:
         QVERIFY(!program().menuBackground.isNull());
         QCOMPARE(panel->picture().cacheKey(), program().menuBackground.cacheKey());
         QVERIFY(program().programDirectory.isEmpty());
+        testsupport::saveShot(start, QStringLiteral("frmSplash0"));
 
         // Started elsewhere afterwards: the folder is the one at creation.
         QVERIFY(QDir::setCurrent(m_startFolder));
@@ -118,6 +119,7 @@ private slots:
         verifyCentred(child(m, QStringLiteral("Picture1")));
         QTRY_VERIFY(!start); // closed and destroyed
         QCOMPARE(menu(), m.data());
+        testsupport::saveShot(m, QStringLiteral("frmSplash1"));
     }
 
     // Every named control of both screens exists, of its kind, where it belongs.
