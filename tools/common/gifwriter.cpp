@@ -88,6 +88,9 @@ bool writeGif87a(const QImage &img, const QString &path, QString *error)
         ok = false;
     if (!ok)
         return fail(QString::fromUtf8(GifErrorString(lastError ? lastError : err)));
+    // giflib creates the file readable by its owner only; pictures are for everyone.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);
     return true;
 }
 
