@@ -105,7 +105,7 @@ private slots:
         QVERIFY(dashed > 40 && dashed < 80);
         QVERIFY(inkInRect(img, QRect(o + QPoint(94, 47), QSize(6, 7))) > 10); // arrow head
         QVERIFY(isInk(at(240, 60)) || isInk(at(239, 60)));                    // circle edge
-        QCOMPARE(qGray(at(155, 110)), 215);                                    // shaded inside
+        QVERIFY(qGray(at(155, 110)) > 180 && qGray(at(155, 110)) < 240);     // shaded inside: light grey
         QVERIFY(isInk(at(290, 10)));
         QVERIFY(inkInRect(img, QRect(o + QPoint(0, 80), QSize(30, 16))) > 10); // label
     }

@@ -186,8 +186,8 @@ QString Report::progressTable() const
     QStringList lines;
     int written = 0, total = 0, typical = 0, typicalTotal = 0;
     for (const UnitProgress &u : units) {
-        QString line = QStringLiteral("ttForm%1 %2: %3 of %4 questions written")
-                           .arg(u.set, 2)
+        QString line = QStringLiteral("%1 %2: %3 of %4 questions written")
+                           .arg(QStringLiteral("ttForm%1").arg(u.set), -8)
                            .arg(u.name)
                            .arg(u.written)
                            .arg(u.questions);

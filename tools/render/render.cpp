@@ -322,6 +322,27 @@ void drawText(QPainter &p, const QStringList &lines, int x, int y)
     }
 }
 
+// Everything is drawn in greys; eight grey levels keep the anti-aliased edges smooth and
+// make the GIF pictures several times smaller than the full range of greys would.
+QImage quantised(const QImage &img)
+{
+    constexpr int kLevels = 8;
+    QImage out(img.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < kLevels; ++i) {
+        const int v = i * 255 / (kLevels - 1);
+        table << qRgb(v, v, v);
+    }
+    out.setColorTable(table);
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *src = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        uchar *dst = out.scanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            dst[x] = uchar((qGray(src[x]) * (kLevels - 1) + 127) / 255);
+    }
+    return out;
+}
+
 } // namespace
 
 QStringList wrapText(const QString &text, int width)
@@ -411,7 +432,7 @@ QImage renderPage(const QString &text, const QString &figure, QString *error)
     if (fig)
         drawFigure(p, *fig, figAt);
     p.end();
-    return img;
+    return quantised(img);
 }
 
 } // namespace render
