@@ -34,27 +34,42 @@ struct SetWriter {
         *problems << QStringLiteral("%1:%2: %3 %4: %5").arg(where).arg(q.line).arg(label).arg(q.number).arg(why);
     }
 
-    void picture(const contentsource::Question &q, const QString &label, const QString &file, bool solution)
+    // Renders a question and its solution; writes both pictures only when both are sound,
+    // so a question is either complete in the set or absent from it.
+    void question(const contentsource::Question &q, const QString &label, const QString &qFile, const QString &sFile)
     {
-        QString error;
-        const QImage img = solution ? solutionImage(q, &error) : questionImage(q, &error);
-        const QString what = solution ? QStringLiteral("solution") : QStringLiteral("question");
-        if (img.isNull()) {
-            problem(q, label, QStringLiteral("%1 %2").arg(what, error));
-            return;
+        QImage pictures[2];
+        bool ok = true;
+        for (int i = 0; i < 2; ++i) {
+            const bool solution = i == 1;
+            const QString what = solution ? QStringLiteral("solution") : QStringLiteral("question");
+            QString error;
+            pictures[i] = solution ? solutionImage(q, &error) : questionImage(q, &error);
+            const int limit = solution ? render::kSolutionMaxHeight : render::kQuestionMaxHeight;
+            if (pictures[i].isNull()) {
+                problem(q, label, QStringLiteral("%1 %2").arg(what, error));
+                ok = false;
+            } else if (pictures[i].width() > render::kWidth || pictures[i].height() > limit) {
+                problem(q, label, QStringLiteral("%1 picture is %2 x %3 pixels, at most %4 x %5 fit: shorten it")
+                                      .arg(what)
+                                      .arg(pictures[i].width())
+                                      .arg(pictures[i].height())
+                                      .arg(render::kWidth)
+                                      .arg(limit));
+                ok = false;
+            }
         }
-        const int limit = solution ? render::kSolutionMaxHeight : render::kQuestionMaxHeight;
-        if (img.width() > render::kWidth || img.height() > limit) {
-            problem(q, label, QStringLiteral("%1 picture is %2 x %3 pixels, at most %4 x %5 fit: shorten it")
-                                  .arg(what)
-                                  .arg(img.width())
-                                  .arg(img.height())
-                                  .arg(render::kWidth)
-                                  .arg(limit));
+        if (!ok)
             return;
+        const QString files[2] = {qFile, sFile};
+        for (int i = 0; i < 2; ++i) {
+            QString error;
+            if (!gif::writeGif87a(pictures[i], folder + QLatin1Char('/') + files[i], &error)) {
+                problem(q, label, QStringLiteral("cannot write %1: %2").arg(files[i], error));
+                QFile::remove(folder + QLatin1Char('/') + files[0]);
+                return;
+            }
         }
-        if (!gif::writeGif87a(img, folder + QLatin1Char('/') + file, &error))
-            problem(q, label, QStringLiteral("cannot write %1: %2").arg(file, error));
     }
 };
 
@@ -100,8 +115,8 @@ QStringList buildAll(const QVector<contentsource::UnitSource> &sources, const QS
                               QStringLiteral("%1 has only %2 questions").arg(unit.unitName()).arg(unit.ordinaryQuestions));
                     continue;
                 }
-                w.picture(q, QStringLiteral("题"), QStringLiteral("q%1.gif").arg(q.number), false);
-                w.picture(q, QStringLiteral("题"), QStringLiteral("s%1.gif").arg(q.number), true);
+                w.question(q, QStringLiteral("题"), QStringLiteral("q%1.gif").arg(q.number),
+                           QStringLiteral("s%1.gif").arg(q.number));
             }
             for (const auto &q : src->typical) {
                 if (unit.typicalQuestions == 0 || q.number > unit.typicalQuestions) {
@@ -109,8 +124,8 @@ QStringList buildAll(const QVector<contentsource::UnitSource> &sources, const QS
                               QStringLiteral("%1 has %2 typical questions").arg(unit.unitName()).arg(unit.typicalQuestions));
                     continue;
                 }
-                w.picture(q, QStringLiteral("典型"), QStringLiteral("t%1.gif").arg(q.number), false);
-                w.picture(q, QStringLiteral("典型"), QStringLiteral("ts%1.gif").arg(q.number), true);
+                w.question(q, QStringLiteral("典型"), QStringLiteral("t%1.gif").arg(q.number),
+                           QStringLiteral("ts%1.gif").arg(q.number));
                 answers += QStringLiteral("answer%1=%2\n").arg(q.number).arg(q.answer);
             }
         }
