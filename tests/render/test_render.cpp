@@ -110,6 +110,22 @@ private slots:
         QVERIFY(inkInRect(img, QRect(o + QPoint(0, 80), QSize(30, 16))) > 10); // label
     }
 
+    // A label reaching past the figure's size widens the figure instead of being cut.
+    void figureGrowsToItsLabels()
+    {
+        const QImage plain = renderPage(QString(), QStringLiteral("size 100 50\nline 0 0 100 0"));
+        const QImage wide = renderPage(QString(), QStringLiteral("size 100 50\nline 0 0 100 0\ntext 90 40 很长的标签"));
+        const QImage high = renderPage(QString(), QStringLiteral("size 100 50\nline 0 0 100 0\nctext 50 -5 上"));
+        QVERIFY(!wide.isNull() && !high.isNull());
+        QVERIFY(wide.height() > plain.height());
+        QVERIFY(high.height() > plain.height());
+        // The label's last character is drawn: ink near the right end of the text.
+        const double right = kMargin + 90 + QFontMetricsF(figureFont()).horizontalAdvance(QStringLiteral("很长的标签"));
+        QVERIFY(inkInRect(wide, QRect(int(right) - 10, kTopMargin + 40, 10, 18)) > 5);
+        // Nothing is drawn above the top margin: the line moved down with the label.
+        QCOMPARE(inkInRect(high, QRect(0, 0, kWidth, kTopMargin)), 0);
+    }
+
     void figureErrors_data()
     {
         QTest::addColumn<QString>("figure");
@@ -118,8 +134,7 @@ private slots:
         QTest::newRow("unknown") << "size 100 50\nzigzag 1 2" << "figure line 2: unknown command";
         QTest::newRow("arguments") << "size 100 50\nline 0 0 10" << "'line' needs";
         QTest::newRow("not a number") << "size 100 50\ncircle 5 5 r" << "not a number";
-        QTest::newRow("outside") << "size 100 50\n\nline 0 0 150 10" << "figure line 3: 'line' reaches outside";
-        QTest::newRow("text outside") << "size 100 50\ntext 80 10 很长很长的文字" << "reaches outside";
+        QTest::newRow("too wide with a label") << "size 500 50\n\ntext 450 10 很长很长的文字" << "figure line 3: 'text' makes the figure";
         QTest::newRow("quadrant") << "size 100 50\nright 10 10 5" << "quadrant";
         QTest::newRow("too wide") << "size 600 50" << "size out of range";
         QTest::newRow("bad size flag") << "size 100 50 left" << "'size' needs";

@@ -92,10 +92,11 @@ struct Figure {
     double width = 0;
     double height = 0;
     bool right = false;
+    QRectF box; // what is drawn: the size, widened by anything drawn beyond it
     QVector<Command> commands;
 };
 
-constexpr double kTolerance = 2.0;
+constexpr double kTolerance = 1.0;
 constexpr double kMarkSize = 8.0;
 constexpr double kDotRadius = 2.5;
 
@@ -188,6 +189,7 @@ std::optional<Figure> parseFigure(const QString &source, QString *error)
             fig.width = c.n[0];
             fig.height = c.n[1];
             fig.right = parts.size() == 3;
+            fig.box = QRectF(0, 0, fig.width, fig.height);
             if (fig.width < 1 || fig.width > kWidth - 2 * kMargin || fig.height < 1 || fig.height > 400)
                 return fail(lineNo, QStringLiteral("figure size out of range (width 1..%1)").arg(kWidth - 2 * kMargin));
             haveSize = true;
@@ -217,17 +219,14 @@ std::optional<Figure> parseFigure(const QString &source, QString *error)
             bad = QStringLiteral("unknown command '%1'").arg(k);
         if (!bad.isEmpty())
             return fail(lineNo, bad);
-        const QRectF r = extent(c);
-        if (r.left() < -kTolerance || r.top() < -kTolerance || r.right() > fig.width + kTolerance
-            || r.bottom() > fig.height + kTolerance)
-            return fail(lineNo, QStringLiteral("'%1' reaches outside the figure (%2 x %3): drawn over %4,%5 .. %6,%7")
+        // A label or line reaching past the given size makes the figure that much larger,
+        // so nothing is ever cut off.
+        fig.box = fig.box.united(extent(c));
+        if (fig.box.width() > kWidth - 2 * kMargin + kTolerance)
+            return fail(lineNo, QStringLiteral("'%1' makes the figure %2 pixels wide, at most %3 fit")
                                     .arg(k)
-                                    .arg(fig.width)
-                                    .arg(fig.height)
-                                    .arg(r.left(), 0, 'f', 0)
-                                    .arg(r.top(), 0, 'f', 0)
-                                    .arg(r.right(), 0, 'f', 0)
-                                    .arg(r.bottom(), 0, 'f', 0));
+                                    .arg(fig.box.width(), 0, 'f', 0)
+                                    .arg(kWidth - 2 * kMargin));
         fig.commands << c;
     }
     if (!haveSize)
@@ -238,7 +237,7 @@ std::optional<Figure> parseFigure(const QString &source, QString *error)
 void drawFigure(QPainter &p, const Figure &fig, QPointF origin)
 {
     p.save();
-    p.translate(origin);
+    p.translate(origin - fig.box.topLeft());
     QPen pen(Qt::black, 1.0);
     pen.setCapStyle(Qt::SquareCap); // a line covers both of its end pixels
     pen.setJoinStyle(Qt::MiterJoin);
@@ -403,8 +402,8 @@ QImage renderPage(const QString &text, const QString &figure, QString *error)
     }
     const int fullWidth = kWidth - 2 * kMargin;
     const bool right = fig && fig->right;
-    const int figW = fig ? int(std::ceil(fig->width)) + 1 : 0;
-    const int figH = fig ? int(std::ceil(fig->height)) + 1 : 0;
+    const int figW = fig ? int(std::ceil(fig->box.width())) + 1 : 0;
+    const int figH = fig ? int(std::ceil(fig->box.height())) + 1 : 0;
     const int textWidth = right ? fullWidth - figW - 2 * kFigureGap : fullWidth;
     const QStringList lines = wrapText(text, textWidth);
     const int textH = textHeight(lines);

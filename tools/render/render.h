@@ -17,7 +17,8 @@
 //   right x y q            right-angle mark at corner (x, y) opening into quadrant q
 //                          (1 right-up, 2 left-up, 3 left-down, 4 right-down)
 //   text x y 文字          top-left corner at (x, y)      ctext x y 文字   centred on (x, y)
-// Everything drawn must stay inside the figure's size.
+// Anything drawn beyond the size (a label at the edge) enlarges the figure, so nothing is
+// cut off; a figure wider than the text area (518 pixels) is an error.
 //
 // A QGuiApplication with fonts::installChineseFonts() must exist.
 #include <QImage>
