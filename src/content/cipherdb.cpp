@@ -72,30 +72,31 @@ Connection::~Connection()
 std::unique_ptr<Connection> Connection::openExisting(const QString &path, const QByteArray &passphrase, Keying keying)
 {
     // Only an existing regular file: READWRITE without CREATE never makes one, and the
-    // salt check refuses an empty file, which SQLite would otherwise take for a new
+    // size check refuses an empty file, which SQLite would otherwise take for a new
     // database.
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (!info.isFile() || info.size() < kSaltSize)
+        return nullptr;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<Connection> c(new Connection(db)); // closes db on every path
+    if (rc != SQLITE_OK)
         return nullptr;
     QByteArray key = passphrase;
     if (keying == Keying::RawKey) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return nullptr;
-        const QByteArray salt = file.read(kSaltSize);
-        if (salt.size() != kSaltSize)
+        // The salt is read through SQLite's own file handle: opening and closing another
+        // descriptor on the file would drop every POSIX lock this process holds on it.
+        sqlite3_file *file = nullptr;
+        QByteArray salt(kSaltSize, '\0');
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+            || !file->pMethods || file->pMethods->xRead(file, salt.data(), kSaltSize, 0) != SQLITE_OK)
             return nullptr;
         const QByteArray raw = cachedRawKey(passphrase, salt);
         if (raw.isEmpty())
             return nullptr;
         key = rawKeyLiteral(raw);
-    } else if (info.size() < kSaltSize) {
-        return nullptr;
     }
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::unique_ptr<Connection> c(new Connection(db)); // closes db on every path
-    if (rc != SQLITE_OK || !keyWith(db, key))
+    if (!keyWith(db, key))
         return nullptr;
     sqlite3_busy_timeout(db, 100);
     return c;

@@ -400,10 +400,14 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, op);
         std::unique_ptr<cipherdb::Connection> holder;
+        QByteArray before;
         if (fault == QLatin1String("missing file")) {
             QVERIFY(QFile::remove(m_db));
         } else if (fault == QLatin1String("locked file")) {
             // Another connection (as another copy of the program would) holds the file.
+            // The file is hashed before: closing a descriptor of it here would drop the
+            // holder's lock.
+            before = fileHash(m_db);
             holder = cipherdb::Connection::openExisting(m_db, passphrase());
             QVERIFY(holder && holder->exec("BEGIN EXCLUSIVE"));
         } else if (fault == QLatin1String("wrong key")) {
@@ -422,18 +426,21 @@ private slots:
             QVERIFY(QDir().mkdir(m_db));
         }
         const QStringList entriesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        const QByteArray before = fileHash(m_db);
+        if (!holder)
+            before = fileHash(m_db);
 
         QVERIFY(!allOperations()[op].second(store()));
 
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
-        QCOMPARE(fileHash(m_db), before);
+        const bool wasLocked = bool(holder);
         if (holder) {
-            // Once the holder lets go, the file is as it was and usable again.
             QVERIFY(holder->exec("ROLLBACK"));
             holder.reset();
-            QVERIFY(allOperations()[op].second(store()));
         }
+        QCOMPARE(fileHash(m_db), before);
+        // Once the holder lets go, the file is usable again.
+        if (wasLocked)
+            QVERIFY(allOperations()[op].second(store()));
     }
 
     void programDirectoryWithoutTrailingSeparator()

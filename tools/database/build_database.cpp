@@ -160,7 +160,7 @@ bool writeNew(Connection &db, const QVector<UnitText> &texts, const Answers &ans
 bool refresh(Connection &db, const QVector<UnitText> &texts, const Answers &answers)
 {
     if (!db.exec("BEGIN EXCLUSIVE"))
-        return fail(QStringLiteral("the database is held by another program: ") + db.lastError());
+        return fail(QStringLiteral("cannot lock and read the database (held by another program, damaged, or another key): ") + db.lastError());
     const auto abandon = [&db](const QString &message) {
         db.exec("ROLLBACK");
         return fail(message);
