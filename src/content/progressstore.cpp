@@ -12,6 +12,12 @@ using cipherdb::Statement;
 
 namespace {
 
+// How a change reaches the disk. The rollback journal keeps every commit atomic, also
+// when the program is killed half-way, and is deleted after it (no file stays beside
+// the database). NORMAL syncs the journal, its folder and the file once each: what a
+// durable commit needs; FULL adds a second journal sync.
+constexpr const char *kJournalSettings = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL;";
+
 // Runs body on the open store file inside one exclusive transaction: everything body
 // stored is committed when it returns true, and rolled back when it returns false or
 // the commit fails. A second holder of the file makes BEGIN EXCLUSIVE fail after the
@@ -20,7 +26,7 @@ template <class Body>
 bool inTransaction(const QString &path, Body &&body)
 {
     const auto db = Connection::openExisting(path, ProgressStore::passphrase().toUtf8());
-    if (!db || !db->exec("BEGIN EXCLUSIVE"))
+    if (!db || !db->exec(kJournalSettings) || !db->exec("BEGIN EXCLUSIVE"))
         return false;
     if (!body(*db) || !db->exec("COMMIT")) {
         db->exec("ROLLBACK");
