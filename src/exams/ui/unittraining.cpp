@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -73,7 +73,7 @@ UnitTraining *UnitTraining::open()
 {
     auto *screen = new UnitTraining;
     program().training = screen;
-    screen->showMaximized();
+    ui::showMaximized(screen);
     return screen;
 }
 
@@ -214,24 +214,35 @@ void UnitTraining::build()
     connect(next, &QPushButton::clicked, this, &UnitTraining::Command7_Click);
     connect(exit, &QPushButton::clicked, this, &UnitTraining::Command3_Click);
 
-    // Page Up and Page Down page, as "上页" and "下页" do.
-    connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this,
-            &UnitTraining::Command2_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
-            &UnitTraining::Command7_Click);
+}
+
+void UnitTraining::paintEvent(QPaintEvent *) { ui::paintWindowBackground(this, m_background); }
+
+void UnitTraining::resizeEvent(QResizeEvent *)
+{
+    // A window manager may maximize the screen after it was shown and centred.
+    ui::centreInWindow(m_panel);
+    m_displayNote->move((width() - m_displayNote->width()) / 2, m_displayNote->y());
+}
+
+void UnitTraining::keyPressEvent(QKeyEvent *event)
+{
+    // Page Up and Page Down page, as "上页" and "下页" do, wherever the focus is (keys the
+    // focused control does not use arrive here).
+    if (event->key() == Qt::Key_PageUp)
+        Command2_Click();
+    else if (event->key() == Qt::Key_PageDown)
+        Command7_Click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 CalculatorWindow *UnitTraining::calculator() const { return m_calculator; }
 
 void UnitTraining::Form_Load()
 {
-    const QPixmap &background = program().menuBackground;
-    if (!background.isNull()) {
-        QPalette p = palette();
-        p.setBrush(QPalette::Window, background);
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
+    m_background = program().menuBackground;
+    update();
     pbpb();
     program().calculatorTarget = 2;
     for (int i = 0; i < 3; ++i) {

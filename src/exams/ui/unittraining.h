@@ -1,6 +1,7 @@
 #pragma once
 #include "exams/trainingsession.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -50,6 +51,11 @@ public:
     const TrainingSession &session() const { return m_session; }
     CalculatorWindow *calculator() const;
 
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void build();
     void pbpb();
@@ -65,6 +71,7 @@ private:
     int m_solutionLock = 0;
     double m_handLength[3] = {0, 0, 0}; // Line1, Line2, Line3
     bool m_filling = false;
+    QPixmap m_background; // the main menu's picture
 
     ui::Picture *m_panel = nullptr;   // Picture1
     ui::Picture *m_side = nullptr;    // Picture2
