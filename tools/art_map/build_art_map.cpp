@@ -1,7 +1,6 @@
 // Draws the pictures of the unit map and of the instructions viewer's buttons into
 // <program dir>/art: the landscape canvas, the three peak sizes, the flag, the frame
 // with its legend, the side panel, and the viewer's previous/next buttons.
-#include "art_map/palette.h"
 #include "common/builderapp.h"
 #include "common/gifwriter.h"
 #include "shell/fonts.h"
@@ -26,7 +25,7 @@ bool g_ok = true;
 void save(const QImage &img, const QString &name)
 {
     QString error;
-    if (!gif::writeGif87a(palette::reduceColours(img), g_artDir + QLatin1Char('/') + name, &error)) {
+    if (!gif::writeGif87a(img, g_artDir + QLatin1Char('/') + name, &error)) {
         std::fprintf(stderr, "build_art_map: %s: %s\n", qPrintable(name), qPrintable(error));
         g_ok = false;
     }

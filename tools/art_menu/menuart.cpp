@@ -697,115 +697,6 @@ QImage handPointer()
     return img;
 }
 
-// GIF holds at most 256 colours. Left to the writer, a picture with more gets an ordered
-// dither that speckles the calm flat areas; a median cut keeps them clean.
-QImage limitColours(const QImage &src)
-{
-    const QImage img = src.convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> histogram;
-    for (int y = 0; y < img.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            ++histogram[line[x] | 0xff000000u];
-    }
-    if (histogram.size() <= 256)
-        return img;
-    struct Entry { QRgb colour; int count; };
-    using Box = std::vector<Entry>;
-    std::vector<Box> boxes(1);
-    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
-        boxes[0].push_back({it.key(), it.value()});
-    auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
-    auto spread = [&](const Box &b, int &widest) {
-        int best = -1;
-        for (int ch = 0; ch < 3; ++ch) {
-            int lo = 255, hi = 0;
-            for (const Entry &e : b) {
-                lo = std::min(lo, channel(e.colour, ch));
-                hi = std::max(hi, channel(e.colour, ch));
-            }
-            if (hi - lo > best) {
-                best = hi - lo;
-                widest = ch;
-            }
-        }
-        return best;
-    };
-    while (boxes.size() < 256) {
-        // Split the box whose widest channel, weighted by its pixels, is largest.
-        int pick = -1, pickChannel = 0;
-        double pickScore = 0;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].size() < 2)
-                continue;
-            int ch = 0;
-            const int s = spread(boxes[i], ch);
-            qint64 pixels = 0;
-            for (const Entry &e : boxes[i])
-                pixels += e.count;
-            const double score = double(s) * std::sqrt(double(pixels));
-            if (s > 0 && score > pickScore) {
-                pickScore = score;
-                pick = int(i);
-                pickChannel = ch;
-            }
-        }
-        if (pick < 0)
-            break;
-        Box &b = boxes[size_t(pick)];
-        std::sort(b.begin(), b.end(), [&](const Entry &a, const Entry &c) {
-            return channel(a.colour, pickChannel) < channel(c.colour, pickChannel);
-        });
-        qint64 total = 0;
-        for (const Entry &e : b)
-            total += e.count;
-        qint64 run = 0;
-        size_t cut = 1;
-        for (size_t i = 0; i + 1 < b.size(); ++i) {
-            run += b[i].count;
-            cut = i + 1;
-            if (run * 2 >= total)
-                break;
-        }
-        Box upper(b.begin() + qsizetype(cut), b.end());
-        b.resize(cut);
-        boxes.push_back(std::move(upper));
-    }
-    QList<QRgb> palette;
-    for (const Box &b : boxes) {
-        double r = 0, g = 0, bl = 0, n = 0;
-        for (const Entry &e : b) {
-            r += qRed(e.colour) * double(e.count);
-            g += qGreen(e.colour) * double(e.count);
-            bl += qBlue(e.colour) * double(e.count);
-            n += e.count;
-        }
-        palette.append(qRgb(qRound(r / n), qRound(g / n), qRound(bl / n)));
-    }
-    QHash<QRgb, QRgb> nearest;
-    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it) {
-        const QRgb c = it.key();
-        int best = INT_MAX;
-        QRgb chosen = palette.first();
-        for (QRgb p : palette) {
-            const int dr = qRed(c) - qRed(p), dg = qGreen(c) - qGreen(p), db = qBlue(c) - qBlue(p);
-            const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-            if (d < best) {
-                best = d;
-                chosen = p;
-            }
-        }
-        nearest.insert(c, chosen);
-    }
-    QImage out = img;
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            line[x] = nearest.value(line[x] | 0xff000000u);
-    }
-    return out;
-}
-
 } // namespace
 
 QList<Picture> drawAll()
@@ -840,9 +731,8 @@ QList<Picture> drawAll()
         out.append({QStringLiteral("button_lock_%1.gif").arg(states[s]),
                     button(panel, kLockButtonRect, QStringLiteral("家长锁"), QColor(250, 204, 168), kinds[s])});
     }
-    for (Picture &p : out)
-        p.image = limitColours(p.image);
-    // The pointer's see-through colour must stay exact: it is drawn with few colours.
+    // The pointer's see-through colour must stay exact: it is drawn with few colours, so
+    // the writer keeps them as they are.
     out.append({QStringLiteral("hand.gif"), handPointer()});
     return out;
 }

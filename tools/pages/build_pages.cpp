@@ -8,7 +8,6 @@
 // The viewer shows a page from (14, 10) and covers it with its button bar from about row
 // 320, so all text stays inside x 34 … 631 and y 10 … 300; a page whose text does not
 // fit makes the builder fail and name the page.
-#include "art_map/palette.h"
 #include "common/builderapp.h"
 #include "common/gifwriter.h"
 #include "shell/fonts.h"
@@ -146,7 +145,7 @@ bool renderPage(int n, const QString &source, const QString &out)
     }
     p.end();
     QString error;
-    if (!gif::writeGif87a(palette::reduceColours(img), out, &error)) {
+    if (!gif::writeGif87a(img, out, &error)) {
         std::fprintf(stderr, "build_pages: %s: %s\n", qPrintable(out), qPrintable(error));
         return false;
     }

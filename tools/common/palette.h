@@ -1,8 +1,8 @@
 #pragma once
-// Median-cut colour reduction: the builders draw with anti-aliasing and gradients, and a
-// GIF holds at most 256 colours. Returns the picture with at most maxColours colours,
-// each the weighted mean of the colours it stands for (no dithering, so flat areas stay
-// flat and text edges stay clean).
+// Median-cut colour reduction, used by the GIF writer: the builders draw with
+// anti-aliasing and gradients, and a GIF holds at most 256 colours. Returns the picture
+// with at most maxColours colours, each the weighted mean of the colours it stands for
+// (no dithering, so flat areas stay flat and text edges stay clean).
 #include <QHash>
 #include <QImage>
 #include <algorithm>
