@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
+#include <QWidget>
 
 namespace testsupport {
 
@@ -41,6 +43,15 @@ bool copyProgramDir(const QString &target, const QStringList &entries)
             return false;
     }
     return true;
+}
+
+void saveShot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("OLY_SHOTS");
+    if (dir.isEmpty() || !w)
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace testsupport

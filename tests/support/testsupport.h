@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace testsupport {
 
 // The repository (for content sources).
@@ -13,5 +15,9 @@ QString programDir();
 // Copies the test program directory (or only the named entries) into target, so a test
 // can change the database without touching the fixture. Returns false on failure.
 bool copyProgramDir(const QString &target, const QStringList &entries = {});
+
+// When the environment names a folder in OLY_SHOTS, saves a picture of the widget there
+// as <name>.png, for a person to look at; does nothing otherwise.
+void saveShot(QWidget *w, const QString &name);
 
 } // namespace testsupport
