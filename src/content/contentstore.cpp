@@ -2,6 +2,7 @@
 
 #include "content/units.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QTextStream>
@@ -21,13 +22,79 @@ public:
 
     QImage picture(const QString &prefix, int k) const
     {
-        QImageReader reader(folder + QLatin1Char('/') + prefix + QString::number(k) + QStringLiteral(".gif"));
-        QImage img;
-        if (!reader.read(&img))
-            return {};
-        return img;
+        return ContentStore::decodePicture(folder + QLatin1Char('/') + prefix + QString::number(k) + QStringLiteral(".gif"));
     }
 };
+
+namespace {
+
+// Walks the block structure of a GIF file: header, screen descriptor, colour tables,
+// images and extensions with their data sub-blocks, up to the trailer. A file cut short
+// or garbled fails here even where a decoder would show the part it could read.
+bool isCompleteGif(const QByteArray &data)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 13 || (data.left(6) != "GIF87a" && data.left(6) != "GIF89a"))
+        return false;
+    qsizetype i = 13;
+    if (p[10] & 0x80)
+        i += 3 * (qsizetype(1) << ((p[10] & 7) + 1));
+    auto skipSubBlocks = [&]() {
+        while (i < n) {
+            const int len = p[i++];
+            if (len == 0)
+                return true;
+            i += len;
+        }
+        return false;
+    };
+    bool haveImage = false;
+    while (i < n) {
+        const unsigned char tag = p[i++];
+        if (tag == 0x3B)
+            return haveImage;
+        if (tag == 0x21) {
+            if (++i > n || !skipSubBlocks())
+                return false;
+        } else if (tag == 0x2C) {
+            if (i + 9 > n)
+                return false;
+            const unsigned char flags = p[i + 8];
+            i += 9;
+            if (flags & 0x80)
+                i += 3 * (qsizetype(1) << ((flags & 7) + 1));
+            if (++i > n || !skipSubBlocks()) // LZW minimum code size, then the data
+                return false;
+            haveImage = true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QImage ContentStore::decodePicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes)
+        return {};
+    QByteArray data = file.readAll();
+    if (!isCompleteGif(data))
+        return {};
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QByteArrayLiteral("gif"));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight)
+        return {};
+    QImage img;
+    if (!reader.read(&img) || img.isNull())
+        return {};
+    return img;
+}
 
 ContentStore::ContentStore(QString programDirectory) : m_dir(std::move(programDirectory)) {}
 
@@ -68,7 +135,9 @@ const ContentSet *ContentStore::findContentSet(const QString &unit)
             }
         }
     }
-    if (!haveCount || set->count < 0)
+    // A set holds exactly its unit's number of questions; another count means the folder
+    // is not this set's (or its index is damaged), and then no picture of it is trusted.
+    if (!haveCount || set->count != units::byContentSet(*number).ordinaryQuestions)
         return nullptr;
     const ContentSet *result = set.get();
     m_sets.emplace(*number, std::move(set));

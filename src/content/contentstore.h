@@ -38,6 +38,13 @@ public:
 
     void releaseContentSets();
 
+    // Pictures are GIF images of at most 538 x 325 pixels. decodePicture reads one; a
+    // missing, damaged, cut-short or oversized file gives a null image.
+    static constexpr int kMaxPictureWidth = 538;
+    static constexpr int kMaxPictureHeight = 325;
+    static constexpr qint64 kMaxPictureBytes = 4 * 1024 * 1024;
+    static QImage decodePicture(const QString &path);
+
     int loadedSetCount() const { return int(m_sets.size()); }
 
 private:

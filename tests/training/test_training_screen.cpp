@@ -105,13 +105,12 @@ private slots:
         answer->setText(QLatin1Char(' ') + standard + QLatin1Char(' ')); // blanks around are ignored
         click(t, QStringLiteral("Command5"));
         QCOMPARE(child<QLabel>(t, "Label4")->text(), QStringLiteral("已答对"));
-        QCOMPARE(store().loadUnitQuestionList(kUnit)->mark(1), std::optional<QString>(QStringLiteral("已答对")));
-        const UnitTable stored = *store().loadUnitTable();
-        QCOMPARE(stored.at(stored.findRecord(kUnit)).correctCount, QStringLiteral(" 1"));
+        QCOMPARE(storedMark(1), std::optional<QString>(QStringLiteral("已答对")));
+        QCOMPARE(storedCorrectCount(), QStringLiteral(" 1"));
 
         // The same answer judged again changes nothing anywhere.
         click(t, QStringLiteral("Command5"));
-        QCOMPARE(store().loadUnitTable()->at(stored.findRecord(kUnit)).correctCount, QStringLiteral(" 1"));
+        QCOMPARE(storedCorrectCount(), QStringLiteral(" 1"));
 
         // Back on the still open map the cached count shows, as a number.
         click(t, QStringLiteral("Command3"));
@@ -155,9 +154,8 @@ private slots:
         answer->setFocus();
         QTest::keyClick(answer, Qt::Key_Return); // Enter judges as "结果评判" does
         QCOMPARE(child<QLabel>(t, "Label4")->text(), recorded ? QStringLiteral("已答对") : markBefore);
-        const UnitTable stored = *store().loadUnitTable();
-        QCOMPARE(values_correct(stored), recorded ? QStringLiteral(" 1") : QStringLiteral("0"));
-        QCOMPARE(store().loadUnitQuestionList(kUnit)->mark(1) == QStringLiteral("已答对"), recorded);
+        QCOMPARE(storedCorrectCount(), recorded ? QStringLiteral(" 1") : QStringLiteral("0"));
+        QCOMPARE(storedMark(1) == QStringLiteral("已答对"), recorded);
     }
 
     void letterCaseCounts()
@@ -277,8 +275,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(t, "Text1")->text(), QStringLiteral("no"));
         QCOMPARE(child<QLabel>(t, "Label4")->text(), markBefore);
         QVERIFY(QFile::rename(db + QStringLiteral(".away"), db));
-        QCOMPARE(values_correct(*store().loadUnitTable()), QStringLiteral("0"));
-        QVERIFY(store().loadUnitQuestionList(kUnit)->mark(1) != QStringLiteral("已答对"));
+        QCOMPARE(storedCorrectCount(), QStringLiteral("0"));
+        QCOMPARE(storedMark(1), std::optional<QString>(QStringLiteral("未答对")));
         // Nothing was recorded, so the right answer can still be recorded afterwards.
         child<QLineEdit>(t, "Text1")->setText(standard);
         click(t, QStringLiteral("Command5"));
@@ -308,7 +306,21 @@ private slots:
     }
 
 private:
-    static QString values_correct(const UnitTable &table) { return table.at(table.findRecord(kUnit)).correctCount; }
+    // The unit's stored correct count, or "unreadable".
+    QString storedCorrectCount() const
+    {
+        const std::optional<UnitTable> table = store().loadUnitTable();
+        if (!table || !table->findRecord(kUnit))
+            return QStringLiteral("unreadable");
+        return table->at(table->findRecord(kUnit)).correctCount;
+    }
+    std::optional<QString> storedMark(int k) const
+    {
+        const std::optional<UnitQuestionList> list = store().loadUnitQuestionList(kUnit);
+        if (!list || k > list->count())
+            return QStringLiteral("unreadable");
+        return list->mark(k);
+    }
 };
 
 int main(int argc, char **argv)

@@ -221,6 +221,8 @@ void UnitTraining::build()
             &UnitTraining::Command7_Click);
 }
 
+CalculatorWindow *UnitTraining::calculator() const { return m_calculator; }
+
 void UnitTraining::Form_Load()
 {
     const QPixmap &background = program().menuBackground;

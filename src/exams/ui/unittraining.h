@@ -48,7 +48,7 @@ public:
     void Timer1_Timer();
 
     const TrainingSession &session() const { return m_session; }
-    CalculatorWindow *calculator() const { return m_calculator; }
+    CalculatorWindow *calculator() const;
 
 private:
     void build();

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace ui {
 
@@ -29,6 +30,24 @@ void centreInWindow(QWidget *panel)
 QString indexedName(const QString &array, int index)
 {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+void showMaximized(QWidget *window)
+{
+    if (QScreen *screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
+void paintWindowBackground(QWidget *window, const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    QPainter p(window);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize scaled = picture.size().scaled(window->size(), Qt::KeepAspectRatioByExpanding);
+    p.drawPixmap(QRect(QPoint((window->width() - scaled.width()) / 2, (window->height() - scaled.height()) / 2), scaled),
+                 picture);
 }
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }

@@ -23,6 +23,15 @@ void centreInWindow(QWidget *panel);
 // "Command5", or "Text1(3)" for element 3 of the control array Text1.
 QString indexedName(const QString &array, int index);
 
+// Shows a top-level screen maximized. The window first takes the screen's available
+// area, so it covers the screen even where no window manager carries out the maximizing.
+void showMaximized(QWidget *window);
+
+// A window's background picture (for most screens the menu background), called from the
+// window's paintEvent: scaled to cover the whole window, centred, aspect kept. A null
+// picture leaves the window's own colour.
+void paintWindowBackground(QWidget *window, const QPixmap &picture);
+
 QColor rgb(int r, int g, int b);
 void setForeColor(QWidget *w, const QColor &c);
 void setBackColor(QWidget *w, const QColor &c);
@@ -38,9 +47,11 @@ public:
     void setBackColor(const QColor &c);
     void setBorder(bool on);
     // Drawing on the panel: kept until cls().
+    struct Circle { QPointF centre; double radius; QColor colour; }; // twips
     void drawCircle(QPointF centreTwips, double radiusTwips, const QColor &colour);
     void cls();
     int drawnCount() const { return int(m_circles.size()); }
+    const QList<Circle> &drawnCircles() const { return m_circles; }
 
 signals:
     void clicked();
@@ -55,7 +66,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *) override;
 
 private:
-    struct Circle { QPointF centre; double radius; QColor colour; };
     QPixmap m_picture;
     QColor m_back;
     bool m_border = false;

@@ -1,5 +1,6 @@
 #include "shell/ui/program.h"
 
+#include <QBitmap>
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
@@ -45,9 +46,11 @@ QPixmap pixmap(const QString &fileName)
 
 QCursor handCursor()
 {
-    const QPixmap hand = pixmap(QStringLiteral("hand.gif"));
+    QPixmap hand = pixmap(QStringLiteral("hand.gif"));
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
+    // GIF87a pictures have no transparency: the pointer's magenta pixels are see-through.
+    hand.setMask(hand.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
     return QCursor(hand, 6, 1);
 }
 
