@@ -83,11 +83,13 @@ public:
     std::optional<UnitQuestionList> loadUnitQuestionList(const QString &unit) const;
 
     // Marks the row whose 题号 equals q; fails and changes nothing when there is none.
+    // n (the count of the caller's last question list) is not needed to find the row.
     bool markQuestionCorrect(const QString &unit, int q, int n) const;
     // Raises aa.答对试题 by one (leading-blank form) and, when given, the cached count.
     bool addCorrectAnswer(const QString &unit, UnitTable *cache) const;
     // Unit training's recording of a first correct answer: the mark and the count in one
-    // transaction, both stored or neither; the cache follows only on success.
+    // transaction, both stored or neither; the cache follows only on success. A question
+    // already marked is left as it is and its count is not raised again (success).
     bool recordFirstCorrectAnswer(const QString &unit, int q, UnitTable *cache) const;
 
     std::optional<QString> readLastExamScore(const QString &unit) const;

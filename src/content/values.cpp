@@ -52,7 +52,7 @@ double lenientParse(const QString &text)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-QString leadingBlankForm(double value)
+QString plainNumber(double value)
 {
     // Up to 15 significant digits, no exponent for the sizes counts and scores take,
     // trailing zeros dropped.
@@ -67,7 +67,13 @@ QString leadingBlankForm(double value)
     }
     if (digits == QLatin1String("-0"))
         digits = QStringLiteral("0");
-    return value < 0 && digits != QLatin1String("0") ? digits : QLatin1Char(' ') + digits;
+    return digits;
+}
+
+QString leadingBlankForm(double value)
+{
+    const QString digits = plainNumber(value);
+    return digits.startsWith(QLatin1Char('-')) ? digits : QLatin1Char(' ') + digits;
 }
 
 } // namespace values

@@ -21,4 +21,8 @@ double lenientParse(const QString &text);
 // zeros: 3 -> " 3", 57.75 -> " 57.75", -2 -> "-2".
 QString leadingBlankForm(double value);
 
+// The same number without the blank: 3 -> "3", 57.75 -> "57.75", -2 -> "-2" (how a
+// number that has been counted up in memory shows as text).
+QString plainNumber(double value);
+
 } // namespace values
