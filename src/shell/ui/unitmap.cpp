@@ -209,12 +209,10 @@ UnitMap::UnitMap(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("单元地图"));
-    // The window's background: the main menu's picture.
+    // The window's background: the main menu's picture (painted), over a calm blue when
+    // there is none.
     QPalette pal = palette();
-    if (!program().menuBackground.isNull())
-        pal.setBrush(QPalette::Window, QBrush(program().menuBackground));
-    else
-        pal.setColor(QPalette::Window, QColor(70, 96, 130));
+    pal.setColor(QPalette::Window, QColor(70, 96, 130));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -404,10 +402,12 @@ UnitMap *UnitMap::open()
 {
     auto *map = new UnitMap;
     program().unitMap = map;
-    map->showMaximized();
+    ui::showMaximized(map);
     ui::centreInWindow(map->m_panel);
     return map;
 }
+
+void UnitMap::paintEvent(QPaintEvent *) { ui::paintWindowBackground(this, program().menuBackground); }
 
 void UnitMap::resizeEvent(QResizeEvent *e)
 {

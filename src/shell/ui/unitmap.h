@@ -32,6 +32,7 @@ public:
     void hideWaitLabel();
 
 protected:
+    void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
