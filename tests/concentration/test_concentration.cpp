@@ -3,58 +3,16 @@
 // exact fractions, or by putting the answer back into the question's conditions — and
 // must be exactly the answer written in the source.
 #include "contentsource/contentsource.h"
+#include "support/exactfraction.h"
 
 #include <QtTest>
 #include <functional>
-#include <numeric>
 
 namespace {
 
-// An exact fraction, always in lowest terms with a positive denominator.
-struct Fraction {
-    long long n = 0, d = 1;
-    Fraction(long long num = 0, long long den = 1) : n(num), d(den)
-    {
-        Q_ASSERT(den != 0);
-        if (d < 0)
-            n = -n, d = -d;
-        const long long g = std::gcd(n < 0 ? -n : n, d);
-        if (g > 1)
-            n /= g, d /= g;
-    }
-    friend Fraction operator+(Fraction a, Fraction b) { return {a.n * b.d + b.n * a.d, a.d * b.d}; }
-    friend Fraction operator-(Fraction a, Fraction b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
-    friend Fraction operator*(Fraction a, Fraction b) { return {a.n * b.n, a.d * b.d}; }
-    friend Fraction operator/(Fraction a, Fraction b) { return {a.n * b.d, a.d * b.n}; }
-    friend bool operator==(Fraction a, Fraction b) { return a.n == b.n && a.d == b.d; }
-
-    // The answer notation: a whole number, or a decimal when the fraction ends; empty
-    // when it would need a fraction.
-    QString decimal() const
-    {
-        long long den = d;
-        int places = 0;
-        while (den % 2 == 0 || den % 5 == 0) {
-            den /= den % 2 == 0 ? 2 : 5;
-            ++places;
-        }
-        if (den != 1 || n < 0)
-            return {};
-        long long scale = 1;
-        for (int i = 0; i < places; ++i)
-            scale *= 10;
-        const long long scaled = n * (scale / d);
-        QString digits = QString::number(scaled / scale);
-        if (places > 0) {
-            QString frac = QString::number(scaled % scale).rightJustified(places, QLatin1Char('0'));
-            while (frac.endsWith(QLatin1Char('0')))
-                frac.chop(1);
-            if (!frac.isEmpty())
-                digits += QLatin1Char('.') + frac;
-        }
-        return digits;
-    }
-};
+using exact::Fraction;
+using exact::listOf;
+using exact::whole;
 
 Fraction pct(long long p) { return Fraction(p, 100); }
 
@@ -70,8 +28,6 @@ long long onlyValue(long long from, long long to, const std::function<bool(long 
     return count == 1 ? found : -1;
 }
 
-QString num(long long v) { return QString::number(v); }
-
 } // namespace
 
 class TestConcentration : public QObject {
@@ -84,41 +40,41 @@ class TestConcentration : public QObject {
     {
         switch (k) {
         case 1: // 24 g salt in 96 g water: the percentage.
-            return (Fraction(24) / Fraction(24 + 96) * 100).decimal();
+            return decimal(Fraction(24) / Fraction(24 + 96) * 100);
         case 2: { // 300 g at 15%: the salt, tried gram by gram.
-            return num(onlyValue(0, 300, [](long long s) { return Fraction(s, 300) == pct(15); }));
+            return whole(onlyValue(0, 300, [](long long s) { return Fraction(s, 300) == pct(15); }));
         }
         case 3: { // 500 g at 8%: sugar and water.
             const long long sugar = onlyValue(0, 500, [](long long s) { return Fraction(s, 500) == pct(8); });
             const long long water = onlyValue(0, 500, [&](long long w) { return sugar + w == 500; });
-            return num(sugar) + QLatin1Char(',') + num(water);
+            return listOf({sugar, water});
         }
         case 4: // 36 g salt makes 12%: the water.
-            return num(onlyValue(0, 2000, [](long long w) { return Fraction(36, 36 + w) == pct(12); }));
+            return whole(onlyValue(0, 2000, [](long long w) { return Fraction(36, 36 + w) == pct(12); }));
         case 5: // 400 g at 20%, water added until 16%.
-            return num(onlyValue(0, 2000, [](long long w) { return pct(20) * 400 / Fraction(400 + w) == pct(16); }));
+            return whole(onlyValue(0, 2000, [](long long w) { return pct(20) * 400 / Fraction(400 + w) == pct(16); }));
         case 6: // 600 g at 10%, water boiled off until 15%.
-            return num(onlyValue(0, 599, [](long long e) { return pct(10) * 600 / Fraction(600 - e) == pct(15); }));
+            return whole(onlyValue(0, 599, [](long long e) { return pct(10) * 600 / Fraction(600 - e) == pct(15); }));
         case 7: // 180 g at 10%, salt added until 25%.
-            return num(onlyValue(0, 2000, [](long long s) { return (pct(10) * 180 + s) / Fraction(180 + s) == pct(25); }));
+            return whole(onlyValue(0, 2000, [](long long s) { return (pct(10) * 180 + s) / Fraction(180 + s) == pct(25); }));
         case 8: // 200 g at 30% and 300 g at 10% poured together.
-            return ((pct(30) * 200 + pct(10) * 300) / Fraction(500) * 100).decimal();
+            return decimal((pct(30) * 200 + pct(10) * 300) / Fraction(500) * 100);
         case 9: { // 500 g at 25% from 40% and 15%.
             const long long a = onlyValue(0, 500, [](long long x) { return pct(40) * x + pct(15) * (500 - x) == pct(25) * 500; });
-            return num(a) + QLatin1Char(',') + num(500 - a);
+            return listOf({a, 500 - a});
         }
         case 10: // 250 g at 8%, 150 g at 15% and 100 g water.
-            return ((pct(8) * 250 + pct(15) * 150) / Fraction(250 + 150 + 100) * 100).decimal();
+            return decimal((pct(8) * 250 + pct(15) * 150) / Fraction(250 + 150 + 100) * 100);
         case 11: { // Pour out 20 g and fill up with water, twice.
             Fraction alcohol = pct(80) * 100, total = 100;
             for (int i = 0; i < 2; ++i) {
                 alcohol = alcohol - alcohol / total * 20;
                 total = total - 20 + 20;
             }
-            return (alcohol / total * 100).decimal();
+            return decimal(alcohol / total * 100);
         }
         case 12: // Swap x g between 300 g at 20% and 200 g at 50% until both are alike.
-            return num(onlyValue(1, 199, [](long long x) {
+            return whole(onlyValue(1, 199, [](long long x) {
                 const Fraction a = pct(20) * (300 - x) + pct(50) * x;
                 const Fraction b = pct(50) * (200 - x) + pct(20) * x;
                 return a / Fraction(300) == b / Fraction(200);
@@ -131,7 +87,7 @@ class TestConcentration : public QObject {
                 const long long w = onlyValue(1, 5000, [&](long long x) { return Fraction(salt) / (first + x) == pct(4); });
                 if (w < 0)
                     return QStringLiteral("no water amount for salt %1").arg(salt);
-                const QString third = (Fraction(salt) / (first + 2 * w) * 100).decimal();
+                const QString third = decimal(Fraction(salt) / (first + 2 * w) * 100);
                 if (!result.isEmpty() && result != third)
                     return QStringLiteral("depends on the salt");
                 result = third;
@@ -145,7 +101,7 @@ class TestConcentration : public QObject {
                     const Fraction first = (pct(60) * a + pct(30) * b) / Fraction(a + b);
                     const Fraction second = (pct(60) * (a + 45) + pct(30) * (b + 45)) / Fraction(a + b + 90);
                     if (first == pct(40) && second == pct(43))
-                        found << num(a) + QLatin1Char(',') + num(b);
+                        found << listOf({a, b});
                 }
             }
             return found.size() == 1 ? found.first() : found.join(QLatin1Char('|'));
@@ -189,16 +145,6 @@ private slots:
             QVERIFY2(q.question.endsWith(QStringLiteral("）")) && q.question.contains(QStringLiteral("（")), qPrintable(q.question));
         if (q.answer.contains(QLatin1Char(',')))
             QVERIFY(q.question.contains(QStringLiteral("英文逗号")));
-    }
-
-    void fractionHelper()
-    {
-        QCOMPARE(Fraction(6, -8).n, -3);
-        QCOMPARE((Fraction(1, 8) * 100).decimal(), QStringLiteral("12.5"));
-        QCOMPARE(Fraction(512, 10).decimal(), QStringLiteral("51.2"));
-        QCOMPARE(Fraction(3, 100).decimal(), QStringLiteral("0.03"));
-        QCOMPARE(Fraction(1, 3).decimal(), QString());
-        QCOMPARE(Fraction(40).decimal(), QStringLiteral("40"));
     }
 };
 

@@ -2,91 +2,23 @@
 // by brute force over small ranges, by running the story forwards, or by exact fractions,
 // and must equal both the answer written in the source file and the fixed standard answer.
 #include "contentsource/contentsource.h"
+#include "support/exactfraction.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <numeric>
 
 namespace {
 
-// Exact fraction, always reduced, denominator positive.
-struct Frac {
-    long long n = 0, d = 1;
-    Frac(long long num = 0, long long den = 1) : n(num), d(den)
-    {
-        if (d < 0) {
-            n = -n;
-            d = -d;
-        }
-        const long long g = std::gcd(n < 0 ? -n : n, d);
-        if (g > 1) {
-            n /= g;
-            d /= g;
-        }
-    }
-    friend Frac operator+(Frac a, Frac b) { return Frac(a.n * b.d + b.n * a.d, a.d * b.d); }
-    friend Frac operator-(Frac a, Frac b) { return Frac(a.n * b.d - b.n * a.d, a.d * b.d); }
-    friend Frac operator*(Frac a, Frac b) { return Frac(a.n * b.n, a.d * b.d); }
-    friend Frac operator/(Frac a, Frac b) { return Frac(a.n * b.d, a.d * b.n); }
-    friend bool operator==(Frac a, Frac b) { return a.n == b.n && a.d == b.d; }
-    friend bool operator<(Frac a, Frac b) { return a.n * b.d < b.n * a.d; }
-    bool isWhole() const { return d == 1; }
-};
-
-Frac dec(const char *text) // "1.25" -> 5/4, exactly
-{
-    const QString s = QString::fromLatin1(text);
-    const qsizetype dot = s.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return Frac(s.toLongLong());
-    long long den = 1;
-    for (qsizetype i = dot + 1; i < s.size(); ++i)
-        den *= 10;
-    return Frac(QString(s).remove(QLatin1Char('.')).toLongLong(), den);
-}
-
-// The answer notation: whole numbers, reduced "b分之a", "w又b分之a", finite decimals.
-QString whole(long long v) { return QString::number(v); }
-QString fraction(Frac f)
-{
-    if (f.isWhole())
-        return whole(f.n);
-    return QStringLiteral("%1分之%2").arg(f.d).arg(f.n);
-}
-QString mixed(Frac f)
-{
-    if (f.isWhole() || f.n < f.d)
-        return fraction(f);
-    return QStringLiteral("%1又%2").arg(f.n / f.d).arg(fraction(Frac(f.n % f.d, f.d)));
-}
-QString decimal(Frac f)
-{
-    QString s = QString::number(f.n / f.d);
-    long long rest = f.n % f.d;
-    if (rest == 0)
-        return s;
-    s += QLatin1Char('.');
-    for (int i = 0; rest != 0 && i < 12; ++i) {
-        rest *= 10;
-        s += QString::number(rest / f.d);
-        rest %= f.d;
-    }
-    return rest == 0 ? s : QStringLiteral("not a finite decimal");
-}
-QString list(std::initializer_list<QString> parts, QChar sep = QLatin1Char(','))
-{
-    return QStringList(parts).join(sep);
-}
-QString listOf(const QVector<long long> &v)
-{
-    QStringList out;
-    for (long long x : v)
-        out << whole(x);
-    return out.join(QLatin1Char(','));
-}
+using exact::decimal;
+using exact::Fraction;
+using exact::fraction;
+using exact::list;
+using exact::listOf;
+using exact::mixed;
+using exact::whole;
 
 // Runs a brute-force search; exactly one solution is a correct question, so two or none
 // come back as a message that fails the comparison.
@@ -101,7 +33,10 @@ using Solver = std::function<QString()>;
 
 // ---- 巧算1: the expressions evaluated straight, term by term ----
 const std::map<int, Solver> qiaoSuan1{
-    {1, [] { return decimal(dec("1.25") * Frac(25) * Frac(32) * dec("2.5")); }},
+    {1, [] {
+         const Fraction product = Fraction::fromDecimal(u"1.25") * Fraction(25) * Fraction(32) * Fraction::fromDecimal(u"2.5");
+         return decimal(product);
+     }},
     {2, [] {
          long long s = 0;
          for (int i = 201; i <= 300; ++i)
@@ -109,44 +44,47 @@ const std::map<int, Solver> qiaoSuan1{
          return whole(s);
      }},
     {3, [] { return whole(4938LL * 18 + 9876); }},
-    {4, [] { return decimal(Frac(74437) * dec("0.037") + dec("744.37") * dec("6.3")); }},
+    {4, [] {
+         const Fraction first = Fraction(74437) * Fraction::fromDecimal(u"0.037");
+         return decimal(first + Fraction::fromDecimal(u"744.37") * Fraction::fromDecimal(u"6.3"));
+     }},
     {5, [] { return whole(1999LL * 2000 - 1998LL * 2001 - 2); }},
 };
 
 // ---- 巧算2: exact sums and products, term by term ----
 const std::map<int, Solver> qiaoSuan2{
     {1, [] {
-         Frac s;
+         Fraction s;
          for (int d : {4, 8, 16, 32, 64})
-             s = s + Frac(1, d);
+             s = s + Fraction(1, d);
          return fraction(s);
      }},
     {2, [] {
-         Frac s;
+         Fraction s;
          for (int d : {8, 24, 48, 80, 120})
-             s = s + Frac(1, d);
+             s = s + Fraction(1, d);
          return fraction(s);
      }},
     {3, [] {
-         Frac s;
+         Fraction s;
          for (int d : {2, 8, 16, 32, 64})
-             s = s + Frac(1) + Frac(1, d);
+             s = s + Fraction(1) + Fraction(1, d);
          return mixed(s);
      }},
     {4, [] {
-         Frac p(1);
+         Fraction p(1);
          for (int k = 2; k <= 100; ++k)
-             p = p * (Frac(1) - Frac(1, k * k));
+             p = p * (Fraction(1) - Fraction(1, k * k));
          return fraction(p);
      }},
     {5, [] {
-         Frac top, bottom;
+         Fraction top, bottom;
          for (int k = 1; k <= 100; ++k) {
              int triangle = 0;
              for (int i = 1; i <= k; ++i)
                  triangle += i;
-             top = top + Frac(1, triangle);
-             bottom = bottom + Frac(1, k * (k + 1));
+             top = top + Fraction(1, triangle);
+             bottom = bottom + Fraction(1, k * (k + 1));
          }
          return mixed(top / bottom);
      }},
@@ -157,8 +95,8 @@ const std::map<int, Solver> huanYuan{
     {1, [] {
          QVector<QString> found;
          for (int x = 0; x <= 1000; ++x) {
-             const Frac r = (Frac(x + 8) * 8 - 8) / 8;
-             if (r == Frac(12))
+             const Fraction r = (Fraction(x + 8) * 8 - 8) / 8;
+             if (r == Fraction(12))
                  found << whole(x);
          }
          return unique(found);
@@ -166,9 +104,9 @@ const std::map<int, Solver> huanYuan{
     {2, [] {
          QVector<QString> found;
          for (int x = 1; x <= 5000; ++x) {
-             const Frac left1 = Frac(x) - (Frac(x, 2) + 21);
-             const Frac left2 = left1 - (left1 / 2 + 25);
-             if (left1.isWhole() && left2 == Frac(200))
+             const Fraction left1 = Fraction(x) - (Fraction(x, 2) + 21);
+             const Fraction left2 = left1 - (left1 / 2 + 25);
+             if (left1.isWhole() && left2 == Fraction(200))
                  found << whole(x);
          }
          return unique(found);
@@ -210,11 +148,11 @@ const std::map<int, Solver> huanYuan{
     {5, [] {
          QVector<QString> found;
          for (int x = 1; x <= 1000; ++x) {
-             const Frac sold1 = Frac(x, 2) + Frac(1, 2);
-             const Frac left1 = Frac(x) - sold1;
-             const Frac sold2 = left1 / 3 + 1;
-             const Frac left2 = left1 - sold2;
-             if (sold1.isWhole() && sold2.isWhole() && left2 == Frac(9))
+             const Fraction sold1 = Fraction(x, 2) + Fraction(1, 2);
+             const Fraction left1 = Fraction(x) - sold1;
+             const Fraction sold2 = left1 / 3 + 1;
+             const Fraction left2 = left1 - sold2;
+             if (sold1.isWhole() && sold2.isWhole() && left2 == Fraction(9))
                  found << whole(x);
          }
          return unique(found);
@@ -302,8 +240,8 @@ const std::map<int, Solver> shuiLiu{
      }},
     {4, [] {
          // Positions along the river in km, downstream positive; minute by minute.
-         const Frac boatStill(12), water(3);
-         Frac box, boat;
+         const Fraction boatStill(12), water(3);
+         Fraction box, boat;
          int minute = 0;
          for (; minute < 180; ++minute) {
              box = box + water / 60;
@@ -317,15 +255,15 @@ const std::map<int, Solver> shuiLiu{
          }
          if (!(boat == box))
              return QStringLiteral("no exact meeting");
-         return mixed(Frac(chase, 60));
+         return mixed(Fraction(chase, 60));
      }},
     {5, [] {
          // Any distance gives the same raft time; try several.
          QVector<QString> times;
          for (int d : {1, 7, 90, 450}) {
-             const Frac down = Frac(d, 18), up = Frac(d, 30);
-             const Frac water = (down - up) / 2;
-             const QString t = mixed(Frac(d) / water);
+             const Fraction down = Fraction(d, 18), up = Fraction(d, 30);
+             const Fraction water = (down - up) / 2;
+             const QString t = mixed(Fraction(d) / water);
              if (!times.contains(t))
                  times << t;
          }
@@ -437,14 +375,14 @@ const std::map<int, Solver> fenShu{
          int parts = 91;
          parts -= 91 / 7 * 6;
          parts -= parts / 13 * 4;
-         return fraction(Frac(parts, 91));
+         return fraction(Fraction(parts, 91));
      }},
     {2, [] {
          QVector<QString> found;
          for (int a = 1; a < 160; ++a) {
              const int b = 160 - a;
-             const Frac moved = Frac(a) * Frac(20, 100);
-             if (Frac(a) - moved == Frac(b) + moved)
+             const Fraction moved = Fraction(a) * Fraction(20, 100);
+             if (Fraction(a) - moved == Fraction(b) + moved)
                  found << listOf({a, b});
          }
          return unique(found);
@@ -453,23 +391,23 @@ const std::map<int, Solver> fenShu{
          QVector<QString> found;
          for (int a = 0; a <= 49000; ++a) {
              const int b = 49000 - a;
-             if (Frac(a) - Frac(a) * Frac(4, 5) == Frac(b) - Frac(b) * Frac(1, 2))
+             if (Fraction(a) - Fraction(a) * Fraction(4, 5) == Fraction(b) - Fraction(b) * Fraction(1, 2))
                  found << listOf({a, b});
          }
          return unique(found);
      }},
     {4, [] {
-         Frac rope(10);
+         Fraction rope(10);
          for (int cut = 1; cut <= 9; ++cut)
-             rope = rope - rope * Frac(1, cut + 1);
+             rope = rope - rope * Fraction(1, cut + 1);
          return mixed(rope);
      }},
     {5, [] {
          QVector<QString> found;
          for (int a = 0; a <= 100; ++a) {
              const int b = 100 - a;
-             const Frac fromA = Frac(a) * Frac(30, 100), fromB = Frac(b) * Frac(45, 100);
-             if (fromA.isWhole() && fromB.isWhole() && fromA + fromB == Frac(36))
+             const Fraction fromA = Fraction(a) * Fraction(30, 100), fromB = Fraction(b) * Fraction(45, 100);
+             if (fromA.isWhole() && fromB.isWhole() && fromA + fromB == Fraction(36))
                  found << listOf({a, b});
          }
          return unique(found);
@@ -479,15 +417,15 @@ const std::map<int, Solver> fenShu{
 // ---- 工程问题: work in small exact steps ----
 const std::map<int, Solver> gongCheng{
     {1, [] {
-         const Frac yi(1, 32), jia = yi * 2;
+         const Fraction yi(1, 32), jia = yi * 2;
          // Day by day in thirds of a day until each job is done.
-         auto daysFor = [](Frac perDay) {
-             Frac done, t;
-             while (done < Frac(1)) {
+         auto daysFor = [](Fraction perDay) {
+             Fraction done, t;
+             while (done < Fraction(1)) {
                  done = done + perDay / 3;
-                 t = t + Frac(1, 3);
+                 t = t + Fraction(1, 3);
              }
-             return done == Frac(1) ? mixed(t) : QStringLiteral("not in thirds");
+             return done == Fraction(1) ? mixed(t) : QStringLiteral("not in thirds");
          };
          return list({daysFor(jia), daysFor(jia + yi)});
      }},
@@ -507,35 +445,35 @@ const std::map<int, Solver> gongCheng{
          QVector<QString> found;
          for (int jiaDays = 1; jiaDays <= 100; ++jiaDays)
              for (int yiDays = 1; yiDays <= 100; ++yiDays) {
-                 const Frac jia(1, jiaDays), yi(1, yiDays);
-                 if ((jia + yi) * 6 == Frac(1) && (jia + yi) * 3 + jia * 5 == Frac(1))
+                 const Fraction jia(1, jiaDays), yi(1, yiDays);
+                 if ((jia + yi) * 6 == Fraction(1) && (jia + yi) * 3 + jia * 5 == Fraction(1))
                      found << whole(yiDays);
              }
          return unique(found);
      }},
     {4, [] {
-         const Frac rates[3] = {Frac(1, 15), Frac(1, 20), Frac(-1, 20)};
-         Frac level;
+         const Fraction rates[3] = {Fraction(1, 15), Fraction(1, 20), Fraction(-1, 20)};
+         Fraction level;
          for (int hour = 0; hour < 1000; ++hour) {
              level = level + rates[hour % 3];
-             if (level < Frac(0))
-                 level = Frac(0);
-             if (!(level < Frac(1)))
-                 return level == Frac(1) ? whole(hour + 1) : QStringLiteral("overfull within an hour");
+             if (level < Fraction(0))
+                 level = Fraction(0);
+             if (!(level < Fraction(1)))
+                 return level == Fraction(1) ? whole(hour + 1) : QStringLiteral("overfull within an hour");
          }
          return QStringLiteral("never full");
      }},
     {5, [] {
          // Quarter-day steps; 甲 on even days, 乙 on odd days.
-         Frac done, t;
+         Fraction done, t;
          int quarter = 0;
-         while (done < Frac(1)) {
+         while (done < Fraction(1)) {
              const bool jia = (quarter / 4) % 2 == 0;
-             done = done + (jia ? Frac(1, 12) : Frac(1, 15)) / 4;
-             t = t + Frac(1, 4);
+             done = done + (jia ? Fraction(1, 12) : Fraction(1, 15)) / 4;
+             t = t + Fraction(1, 4);
              ++quarter;
          }
-         return done == Frac(1) ? mixed(t) : QStringLiteral("not in quarter days");
+         return done == Fraction(1) ? mixed(t) : QStringLiteral("not in quarter days");
      }},
 };
 

@@ -4,6 +4,7 @@
 // fractions, an exact simulation of the walkers), written in the answer notation and compared
 // with both the answer in the source file and the fixed standard answer of the unit.
 #include "contentsource/contentsource.h"
+#include "support/exactfraction.h"
 #include "support/testsupport.h"
 
 #include <QMap>
@@ -12,81 +13,18 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 namespace {
 
-// ---- exact fractions -------------------------------------------------------------------
+// ---- exact fractions and the answer notation --------------------------------------------
 
-struct Frac {
-    qint64 n = 0, d = 1;
-    Frac(qint64 num = 0, qint64 den = 1) : n(num), d(den)
-    {
-        Q_ASSERT(den != 0);
-        if (d < 0) {
-            n = -n;
-            d = -d;
-        }
-        const qint64 g = std::gcd(n < 0 ? -n : n, d);
-        if (g > 1) {
-            n /= g;
-            d /= g;
-        }
-    }
-    friend Frac operator+(Frac a, Frac b) { return Frac(a.n * b.d + b.n * a.d, a.d * b.d); }
-    friend Frac operator-(Frac a, Frac b) { return Frac(a.n * b.d - b.n * a.d, a.d * b.d); }
-    friend Frac operator*(Frac a, Frac b) { return Frac(a.n * b.n, a.d * b.d); }
-    friend Frac operator/(Frac a, Frac b) { return Frac(a.n * b.d, a.d * b.n); }
-    friend bool operator==(Frac a, Frac b) { return a.n == b.n && a.d == b.d; }
-    friend bool operator<(Frac a, Frac b) { return a.n * b.d < b.n * a.d; }
-    friend bool operator<=(Frac a, Frac b) { return !(b < a); }
-    bool isInteger() const { return d == 1; }
-    qint64 floor() const { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-};
+using exact::decimal;
+using exact::Fraction;
+using exact::list;
+using exact::mixed;
+using exact::whole;
 
-Frac pct(qint64 tenthsOfPercent) { return Frac(tenthsOfPercent, 1000); } // 325 -> 32.5%
-
-// ---- answer notation -------------------------------------------------------------------
-
-QString num(qint64 v) { return QString::number(v); }
-
-// A terminating decimal without trailing zeros ("16.8", "0.6", "25").
-QString dec(Frac f)
-{
-    qint64 den = f.d;
-    while (den % 2 == 0)
-        den /= 2;
-    while (den % 5 == 0)
-        den /= 5;
-    if (den != 1)
-        return QStringLiteral("<not a terminating decimal>");
-    const bool negative = f.n < 0;
-    qint64 n = negative ? -f.n : f.n;
-    QString s = QString::number(n / f.d);
-    qint64 rest = n % f.d;
-    if (rest) {
-        s += QLatin1Char('.');
-        while (rest) {
-            rest *= 10;
-            s += QString::number(rest / f.d);
-            rest %= f.d;
-        }
-    }
-    return negative ? QLatin1Char('-') + s : s;
-}
-
-// "5又13分之7"; a proper fraction "13分之7"; a whole number "5".
-QString mixed(Frac f)
-{
-    const qint64 whole = f.floor();
-    const Frac part = f - Frac(whole);
-    if (part.n == 0)
-        return num(whole);
-    const QString fraction = QStringLiteral("%1分之%2").arg(part.d).arg(part.n);
-    return whole ? QStringLiteral("%1又%2").arg(whole).arg(fraction) : fraction;
-}
-
-QString joined(const QStringList &parts, QChar sep = QLatin1Char(',')) { return parts.join(sep); }
+Fraction pct(qint64 tenthsOfPercent) { return Fraction(tenthsOfPercent, 1000); } // 325 -> 32.5%
 
 // The one answer that a search found; a search with no or several answers yields a text
 // that can never equal a standard answer, and says what went wrong.
@@ -101,45 +39,45 @@ QString only(const QStringList &found)
 
 struct Walker {
     bool fromA; // starts at A (position 0) heading for B, or at B (position D) heading for A
-    Frac speed;
+    Fraction speed;
 };
 
-Frac position(const Walker &w, Frac road, Frac t)
+Fraction position(const Walker &w, Fraction road, Fraction t)
 {
-    const Frac travelled = w.speed * t;
-    const Frac lap = road * Frac(2);
-    const Frac m = travelled - lap * Frac((travelled / lap).floor());
-    const Frac off = m <= road ? m : lap - m;
+    const Fraction travelled = w.speed * t;
+    const Fraction lap = road * Fraction(2);
+    const Fraction m = travelled - lap * Fraction((travelled / lap).floor());
+    const Fraction off = m <= road ? m : lap - m;
     return w.fromA ? off : road - off;
 }
 
 // Times (t > 0) at which the two walkers are at the same place, in order, up to tMax.
 // Between two moments at which either walker turns, both move evenly, so the meetings are
 // found exactly on each such stretch.
-QVector<Frac> meetings(Frac road, const Walker &a, const Walker &b, Frac tMax)
+QVector<Fraction> meetings(Fraction road, const Walker &a, const Walker &b, Fraction tMax)
 {
-    QVector<Frac> marks{Frac(0), tMax};
+    QVector<Fraction> marks{Fraction(0), tMax};
     for (const Walker *w : {&a, &b}) {
-        const Frac leg = road / w->speed;
-        for (Frac t = leg; t < tMax; t = t + leg)
+        const Fraction leg = road / w->speed;
+        for (Fraction t = leg; t < tMax; t = t + leg)
             marks << t;
     }
     std::sort(marks.begin(), marks.end());
     marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-    QVector<Frac> found;
-    auto add = [&](Frac t) {
-        if (Frac(0) < t && (found.isEmpty() || !(found.last() == t)))
+    QVector<Fraction> found;
+    auto add = [&](Fraction t) {
+        if (Fraction(0) < t && (found.isEmpty() || !(found.last() == t)))
             found << t;
     };
     for (int i = 0; i + 1 < marks.size(); ++i) {
-        const Frac t0 = marks[i], t1 = marks[i + 1];
-        const Frac f0 = position(a, road, t0) - position(b, road, t0);
-        const Frac f1 = position(a, road, t1) - position(b, road, t1);
-        if (f0.n == 0)
+        const Fraction t0 = marks[i], t1 = marks[i + 1];
+        const Fraction f0 = position(a, road, t0) - position(b, road, t0);
+        const Fraction f1 = position(a, road, t1) - position(b, road, t1);
+        if (f0.num() == 0)
             add(t0);
-        if ((f0.n < 0 && f1.n > 0) || (f0.n > 0 && f1.n < 0))
+        if ((f0.num() < 0 && f1.num() > 0) || (f0.num() > 0 && f1.num() < 0))
             add(t0 + (t1 - t0) * f0 / (f0 - f1));
-        if (f1.n == 0)
+        if (f1.num() == 0)
             add(t1);
     }
     return found;
@@ -163,27 +101,27 @@ QVector<Case> cases()
     // 浓度问题
     c << Case{10, 1, "3800", [] {
                   QStringList found;
-                  const Frac drug = Frac(200) * pct(200);
+                  const Fraction drug = Fraction(200) * pct(200);
                   for (qint64 water = 0; water <= 20000; ++water)
-                      if (drug / Frac(200 + water) == pct(10))
-                          found << num(water);
+                      if (drug / Fraction(200 + water) == pct(10))
+                          found << whole(water);
                   return only(found);
               }};
     c << Case{10, 2, "16.8,43.2", [] {
                   QStringList found;
                   for (qint64 tenths = 0; tenths <= 600; ++tenths) {
-                      const Frac a(tenths, 10), b = Frac(60) - a;
-                      if (a * pct(100) + b * pct(350) == Frac(60) * pct(280))
-                          found << joined({dec(a), dec(b)});
+                      const Fraction a(tenths, 10), b = Fraction(60) - a;
+                      if (a * pct(100) + b * pct(350) == Fraction(60) * pct(280))
+                          found << list({decimal(a), decimal(b)});
                   }
                   return only(found);
               }};
     c << Case{10, 3, "95", [] {
                   QStringList found;
-                  const Frac sugar = Frac(380) * pct(50);
+                  const Fraction sugar = Fraction(380) * pct(50);
                   for (qint64 add = 0; add <= 5000; ++add)
-                      if ((sugar + Frac(add)) / Frac(380 + add) == pct(240))
-                          found << num(add);
+                      if ((sugar + Fraction(add)) / Fraction(380 + add) == pct(240))
+                          found << whole(add);
                   return only(found);
               }};
     c << Case{10, 4, "1.5", [] {
@@ -193,11 +131,11 @@ QVector<Case> cases()
                   int cups = 0;
                   for (qint64 m = 1; m <= 600; ++m)
                       for (qint64 w = 1; w <= 600; ++w) {
-                          const Frac salt = Frac(m + w) * pct(30); // the strength after the first water
-                          if (!salt.isInteger() || !(salt < Frac(m)) || !(salt / Frac(m + 2 * w) == pct(20)))
+                          const Fraction salt = Fraction(m + w) * pct(30); // the strength after the first water
+                          if (!salt.isWhole() || !(salt < Fraction(m)) || !(salt / Fraction(m + 2 * w) == pct(20)))
                               continue;
                           ++cups;
-                          const QString r = dec(salt / Frac(m + 3 * w) / Frac(1, 100));
+                          const QString r = decimal(salt / Fraction(m + 3 * w) / Fraction(1, 100));
                           if (!results.contains(r))
                               results << r;
                       }
@@ -207,9 +145,9 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 a = 0; a <= 1000; ++a)
                       for (qint64 b = 0; b <= 1000; ++b)
-                          if (Frac(300) * pct(a) + Frac(200) * pct(b) == Frac(500) * pct(300)
-                              && Frac(200) * pct(a) + Frac(300) * pct(b) == Frac(500) * pct(325))
-                              found << joined({dec(Frac(a, 10)), dec(Frac(b, 10))});
+                          if (Fraction(300) * pct(a) + Fraction(200) * pct(b) == Fraction(500) * pct(300)
+                              && Fraction(200) * pct(a) + Fraction(300) * pct(b) == Fraction(500) * pct(325))
+                              found << list({decimal(Fraction(a, 10)), decimal(Fraction(b, 10))});
                   return only(found);
               }};
 
@@ -218,7 +156,7 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 den = 1; den <= 500; ++den)
                       for (qint64 n = 1; n < den; ++n)
-                          if (Frac(n, den) == Frac(7, 9) && den - n == 8)
+                          if (Fraction(n, den) == Fraction(7, 9) && den - n == 8)
                               found << QStringLiteral("%1分之%2").arg(den).arg(n); // as it stands, unreduced
                   return only(found);
               }};
@@ -226,16 +164,16 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 a = 12; a <= 500; ++a)
                       for (qint64 b = 1; b <= 500; ++b)
-                          if (Frac(a, b) == Frac(8, 7) && Frac(a - 12, b + 12) == Frac(2, 3))
-                              found << joined({num(a), num(b)});
+                          if (Fraction(a, b) == Fraction(8, 7) && Fraction(a - 12, b + 12) == Fraction(2, 3))
+                              found << list({whole(a), whole(b)});
                   return only(found);
               }};
     c << Case{11, 3, "40,30", [] {
                   QStringList found;
                   for (qint64 a = 11; a <= 500; ++a)
                       for (qint64 b = 11; b <= 500; ++b)
-                          if (Frac(a, b) == Frac(4, 3) && Frac(a - 10, b - 10) == Frac(3, 2))
-                              found << joined({num(a), num(b)});
+                          if (Fraction(a, b) == Fraction(4, 3) && Fraction(a - 10, b - 10) == Fraction(3, 2))
+                              found << list({whole(a), whole(b)});
                   return only(found);
               }};
     c << Case{11, 4, "1500,900,600", [] {
@@ -244,7 +182,7 @@ QVector<Case> cases()
                       for (qint64 b = 1; a + b < 3000; ++b) {
                           const qint64 rest = 3000 - a - b;
                           if (a * 3 == b * 5 && a + b == 4 * rest)
-                              found << joined({num(a), num(b), num(rest)});
+                              found << list({whole(a), whole(b), whole(rest)});
                       }
                   return only(found);
               }};
@@ -254,13 +192,13 @@ QVector<Case> cases()
                   int triples = 0;
                   for (qint64 a = 1; a <= 300; ++a)
                       for (qint64 b = 1; b <= 300; ++b) {
-                          if (!(Frac(a) * Frac(2, 3) == Frac(b) * Frac(1, 2)))
+                          if (!(Fraction(a) * Fraction(2, 3) == Fraction(b) * Fraction(1, 2)))
                               continue;
-                          const Frac c3 = Frac(b) * Frac(3, 4) / Frac(3);
-                          if (!c3.isInteger())
+                          const Fraction c3 = Fraction(b) * Fraction(3, 4) / Fraction(3);
+                          if (!c3.isWhole())
                               continue;
                           ++triples;
-                          const QString r = mixed(Frac(a) / c3);
+                          const QString r = mixed(Fraction(a) / c3);
                           if (!ratios.contains(r))
                               ratios << r;
                       }
@@ -273,7 +211,7 @@ QVector<Case> cases()
                   for (qint64 a = 100; a <= 4355; ++a) {
                       const qint64 b = 4355 - a;
                       if ((b + 100) - (a - 100) == 45)
-                          found << joined({num(a), num(b)});
+                          found << list({whole(a), whole(b)});
                   }
                   return only(found);
               }};
@@ -286,7 +224,7 @@ QVector<Case> cases()
                       const qint64 misreadA = a - 6 + 9;
                       const qint64 misreadB = b - 70 + 10;
                       if (misreadA - misreadB == 107)
-                          found << joined({num(a), num(b)});
+                          found << list({whole(a), whole(b)});
                   }
                   return only(found);
               }};
@@ -310,7 +248,7 @@ QVector<Case> cases()
                       for (qint64 two = 0; two <= 105; ++two)
                           for (qint64 three = 0; three <= 105; ++three)
                               if (one + two + three == 105 && one - two == 8 && two - three == 5)
-                                  found << num(three);
+                                  found << whole(three);
                   return only(found);
               }};
     c << Case{19, 5, "128,519,918", [] {
@@ -318,7 +256,7 @@ QVector<Case> cases()
                   for (qint64 a = 0; a <= 647; ++a) {
                       const qint64 b = 647 - a, c3 = 1437 - b;
                       if (a + c3 == 1046)
-                          found << joined({num(a), num(b), num(c3)});
+                          found << list({whole(a), whole(b), whole(c3)});
                   }
                   return only(found);
               }};
@@ -329,7 +267,7 @@ QVector<Case> cases()
                   for (qint64 d = 1; d <= 2000; ++d) {
                       const qint64 covered = (65 + 55) * 2;
                       if (covered > d && covered - d == 34)
-                          found << num(d);
+                          found << whole(d);
                   }
                   return only(found);
               }};
@@ -338,16 +276,16 @@ QVector<Case> cases()
                   for (qint64 length = 1; length <= 2000; ++length)
                       for (qint64 speed = 1; speed <= 200; ++speed)
                           if (800 + length == 50 * speed && 1400 + length == 80 * speed)
-                              found << num(length);
+                              found << whole(length);
                   return only(found);
               }};
     c << Case{20, 3, "16", [] {
                   QStringList found;
                   for (qint64 d = 5; d <= 200; ++d) {
-                      const Walker jia{true, Frac(5)}, yi{true, Frac(3)};
-                      const QVector<Frac> m = meetings(Frac(d), jia, yi, Frac(2 * d));
-                      if (!m.isEmpty() && position(yi, Frac(d), m.first()) == Frac(d - 4))
-                          found << num(d);
+                      const Walker jia{true, Fraction(5)}, yi{true, Fraction(3)};
+                      const QVector<Fraction> m = meetings(Fraction(d), jia, yi, Fraction(2 * d));
+                      if (!m.isEmpty() && position(yi, Fraction(d), m.first()) == Fraction(d - 4))
+                          found << whole(d);
                   }
                   return only(found);
               }};
@@ -357,8 +295,8 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 q = 1; q <= 60; ++q)
                       for (qint64 p = 1; p <= 20 * q; ++p) {
-                          const Frac t(p, q);
-                          if (t.d == q && t * Frac(1, 8) + t * Frac(1, 18) == Frac(1))
+                          const Fraction t(p, q);
+                          if (t.den() == q && t * Fraction(1, 8) + t * Fraction(1, 18) == Fraction(1))
                               found << mixed(t);
                       }
                   return only(found);
@@ -366,11 +304,11 @@ QVector<Case> cases()
     c << Case{20, 5, "6", [] {
                   QStringList found;
                   for (qint64 t = 1; t <= 100; ++t) {
-                      const Frac road = Frac(45 + 40) * Frac(t);
-                      const Frac meet = Frac(45) * Frac(t);
-                      const Frac fromMiddle = meet - road / Frac(2);
-                      if (fromMiddle == Frac(15) || fromMiddle == Frac(-15))
-                          found << num(t);
+                      const Fraction road = Fraction(45 + 40) * Fraction(t);
+                      const Fraction meet = Fraction(45) * Fraction(t);
+                      const Fraction fromMiddle = meet - road / Fraction(2);
+                      if (fromMiddle == Fraction(15) || fromMiddle == Fraction(-15))
+                          found << whole(t);
                   }
                   return only(found);
               }};
@@ -379,10 +317,10 @@ QVector<Case> cases()
     c << Case{21, 1, "300", [] {
                   QStringList found;
                   for (qint64 length = 1; length <= 5000; ++length) {
-                      const Frac there = Frac(length) / Frac(90 - 60);
-                      const Frac back = Frac(length) / Frac(90 + 60);
-                      if (there + back == Frac(12))
-                          found << num(length);
+                      const Fraction there = Fraction(length) / Fraction(90 - 60);
+                      const Fraction back = Fraction(length) / Fraction(90 + 60);
+                      if (there + back == Fraction(12))
+                          found << whole(length);
                   }
                   return only(found);
               }};
@@ -398,10 +336,10 @@ QVector<Case> cases()
     c << Case{21, 3, "10", [] {
                   QStringList found;
                   for (qint64 t = 1; t <= 200; ++t) {
-                      const Frac road = Frac((100 + 80) * t); // 丙 meets 甲 after t minutes
-                      const Frac meetYi = road / Frac(70 + 80);
-                      if (meetYi == Frac(t + 2))
-                          found << num(t);
+                      const Fraction road = Fraction((100 + 80) * t); // 丙 meets 甲 after t minutes
+                      const Fraction meetYi = road / Fraction(70 + 80);
+                      if (meetYi == Fraction(t + 2))
+                          found << whole(t);
                   }
                   return only(found);
               }};
@@ -410,7 +348,7 @@ QVector<Case> cases()
                   for (qint64 a = 1; a <= 300; ++a)
                       for (qint64 b = 1; b <= 300; ++b)
                           if ((a + b) * 3 == 300 && (a - b) * 15 == 300)
-                              found << joined({num(a), num(b)});
+                              found << list({whole(a), whole(b)});
                   return only(found);
               }};
     c << Case{21, 5, "640", [] {
@@ -418,12 +356,12 @@ QVector<Case> cases()
                   // speeds; walk the two to their second meeting and see where it happens.
                   QStringList found;
                   for (qint64 d = 241; d <= 3000; ++d) {
-                      const Walker jia{true, Frac(240)}, yi{false, Frac(d - 240)};
-                      const QVector<Frac> m = meetings(Frac(d), jia, yi, Frac(10));
-                      if (m.size() < 2 || !(position(jia, Frac(d), m[0]) == Frac(240)))
+                      const Walker jia{true, Fraction(240)}, yi{false, Fraction(d - 240)};
+                      const QVector<Fraction> m = meetings(Fraction(d), jia, yi, Fraction(10));
+                      if (m.size() < 2 || !(position(jia, Fraction(d), m[0]) == Fraction(240)))
                           continue;
-                      if (position(jia, Frac(d), m[1]) == Frac(d - 80))
-                          found << num(d);
+                      if (position(jia, Fraction(d), m[1]) == Fraction(d - 80))
+                          found << whole(d);
                   }
                   return only(found);
               }};
@@ -433,16 +371,16 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 t = 1; t <= 100; ++t)
                       if ((30 + 20) * t == 180 + 220)
-                          found << num(t);
+                          found << whole(t);
                   return only(found);
               }};
     c << Case{22, 2, "0.6", [] {
                   QStringList found;
-                  const Frac walk = Frac(36) / Frac(40);
+                  const Fraction walk = Fraction(36) / Fraction(40);
                   for (qint64 hundredths = 1; hundredths <= 500; ++hundredths) {
-                      const Frac belt(hundredths, 100);
-                      if ((walk + belt) * Frac(24) == Frac(36))
-                          found << dec(belt);
+                      const Fraction belt(hundredths, 100);
+                      if ((walk + belt) * Fraction(24) == Fraction(36))
+                          found << decimal(belt);
                   }
                   return only(found);
               }};
@@ -453,7 +391,7 @@ QVector<Case> cases()
                           continue;
                       for (qint64 t = 1; t <= 1000; ++t)
                           if ((100 * t - 80 * t) % lap == 0) {
-                              found << num(t);
+                              found << whole(t);
                               break;
                           }
                   }
@@ -464,11 +402,11 @@ QVector<Case> cases()
                   // hand passes the hour hand (it gains 5.5 degrees a minute).
                   qint64 count = 0;
                   for (qint64 m = 1; m <= 480; ++m) {
-                      const Frac gainBefore = Frac(11 * (m - 1), 2) / Frac(360);
-                      const Frac gainAfter = Frac(11 * m, 2) / Frac(360);
+                      const Fraction gainBefore = Fraction(11 * (m - 1), 2) / Fraction(360);
+                      const Fraction gainAfter = Fraction(11 * m, 2) / Fraction(360);
                       count += gainAfter.floor() - gainBefore.floor();
                   }
-                  return num(count);
+                  return whole(count);
               }};
     c << Case{22, 5, "25;6", [] {
                   QStringList found;
@@ -480,12 +418,12 @@ QVector<Case> cases()
                           // has not yet left.
                           QStringList inside;
                           for (qint64 t = 0; t <= 22 * 10; ++t) { // tenths of a second
-                              const Frac head = Frac(speed * t, 10);
-                              if (Frac(length) <= head && head <= Frac(350))
-                                  inside << num(t);
+                              const Fraction head = Fraction(speed * t, 10);
+                              if (Fraction(length) <= head && head <= Fraction(350))
+                                  inside << whole(t);
                           }
-                          const Frac seconds = Frac(inside.last().toLongLong() - inside.first().toLongLong(), 10);
-                          found << joined({num(speed), dec(seconds)}, QLatin1Char(';'));
+                          const Fraction seconds = Fraction(inside.last().toLongLong() - inside.first().toLongLong(), 10);
+                          found << list({whole(speed), decimal(seconds)}, QLatin1Char(';'));
                       }
                   return only(found);
               }};
@@ -496,7 +434,7 @@ QVector<Case> cases()
                   for (qint64 b = 1; b <= 500; ++b) {
                       const qint64 a = 2 * b;
                       if (a >= 6 && (a - 6) - (b + 6) == 5)
-                          found << joined({num(a), num(b)});
+                          found << list({whole(a), whole(b)});
                   }
                   return only(found);
               }};
@@ -506,7 +444,7 @@ QVector<Case> cases()
                       for (qint64 b = 0; a + b <= 1278; ++b) {
                           const qint64 c3 = 1278 - a - b;
                           if (a == 2 * b && c3 == 3 * a)
-                              found << joined({num(a), num(b), num(c3)});
+                              found << list({whole(a), whole(b), whole(c3)});
                       }
                   return only(found);
               }};
@@ -515,7 +453,7 @@ QVector<Case> cases()
                   for (qint64 b = 1; b <= 5000; ++b) {
                       const qint64 a = 3 * b;
                       if (a >= 300 && a - 300 == b + 220)
-                          found << joined({num(a), num(b)});
+                          found << list({whole(a), whole(b)});
                   }
                   return only(found);
               }};
@@ -524,7 +462,7 @@ QVector<Case> cases()
                   for (qint64 a = 1; a <= 500; ++a)
                       for (qint64 b = 1; b <= 2500; ++b)
                           if (b == 5 * a && b + 10 == 3 * (a + 10))
-                              found << joined({num(a), num(b)});
+                              found << list({whole(a), whole(b)});
                   return only(found);
               }};
     c << Case{41, 5, "40,170", [] {
@@ -532,7 +470,7 @@ QVector<Case> cases()
                   for (qint64 small = 1; small < 105; ++small) {
                       const qint64 big = 210 - small;
                       if (big / small == 4 && big % small == 10)
-                          found << joined({num(small), num(big)});
+                          found << list({whole(small), whole(big)});
                   }
                   return only(found);
               }};
@@ -542,14 +480,14 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 hens = 0; hens <= 100; ++hens)
                       if (2 * hens + 4 * (100 - hens) == 280)
-                          found << joined({num(hens), num(100 - hens)});
+                          found << list({whole(hens), whole(100 - hens)});
                   return only(found);
               }};
     c << Case{45, 2, "17,13", [] {
                   QStringList found;
                   for (qint64 bikes = 0; bikes <= 30; ++bikes)
                       if (2 * bikes + 3 * (30 - bikes) == 73)
-                          found << joined({num(bikes), num(30 - bikes)});
+                          found << list({whole(bikes), whole(30 - bikes)});
                   return only(found);
               }};
     c << Case{45, 3, "20,80", [] {
@@ -557,14 +495,14 @@ QVector<Case> cases()
                   for (qint64 hens = 0; hens <= 200; ++hens)
                       for (qint64 rabbits = 0; rabbits <= 200; ++rabbits)
                           if (2 * hens + 4 * rabbits == 360 && rabbits - hens == 60)
-                              found << joined({num(hens), num(rabbits)});
+                              found << list({whole(hens), whole(rabbits)});
                   return only(found);
               }};
     c << Case{45, 4, "70,30", [] {
                   QStringList found;
                   for (qint64 broken = 0; broken <= 100; ++broken)
                       if (5 * (100 - broken) - 3 * broken == 260)
-                          found << joined({num(100 - broken), num(broken)});
+                          found << list({whole(100 - broken), whole(broken)});
                   return only(found);
               }};
     c << Case{45, 5, "32,28", [] {
@@ -574,7 +512,7 @@ QVector<Case> cases()
                       const qint64 legs = 2 * hens + 4 * rabbits;
                       const qint64 swapped = 2 * rabbits + 4 * hens;
                       if (swapped - legs == 8)
-                          found << joined({num(hens), num(rabbits)});
+                          found << list({whole(hens), whole(rabbits)});
                   }
                   return only(found);
               }};
@@ -584,7 +522,7 @@ QVector<Case> cases()
                   QStringList found;
                   for (qint64 small = 0; small <= 100; ++small) // counted in 角
                       if (5 * small + 10 * (100 - small) == 650)
-                          found << joined({num(small), num(100 - small)});
+                          found << list({whole(small), whole(100 - small)});
                   return only(found);
               }};
     c << Case{52, 2, "5,7,6", [] {
@@ -593,7 +531,7 @@ QVector<Case> cases()
                       for (qint64 dragonflies = 0; spiders + dragonflies <= 18; ++dragonflies) {
                           const qint64 cicadas = 18 - spiders - dragonflies;
                           if (8 * spiders + 6 * dragonflies + 6 * cicadas == 118 && 2 * dragonflies + cicadas == 20)
-                              found << joined({num(spiders), num(dragonflies), num(cicadas)});
+                              found << list({whole(spiders), whole(dragonflies), whole(cicadas)});
                       }
                   return only(found);
               }};
@@ -602,7 +540,7 @@ QVector<Case> cases()
                   for (qint64 right = 0; right <= 20; ++right)
                       for (qint64 wrong = 0; right + wrong <= 20; ++wrong)
                           if (20 - right - wrong == 2 && 8 * right - 4 * wrong == 60)
-                              found << num(wrong);
+                              found << whole(wrong);
                   return only(found);
               }};
     c << Case{52, 4, "10,75,15", [] {
@@ -611,7 +549,7 @@ QVector<Case> cases()
                       for (qint64 b = 0; a + b <= 100; ++b) {
                           const qint64 c3 = 100 - a - b;
                           if (20 * a + 8 * b + 15 * c3 == 1025 && 3 * a == 2 * c3)
-                              found << joined({num(a), num(b), num(c3)});
+                              found << list({whole(a), whole(b), whole(c3)});
                       }
                   return only(found);
               }};
@@ -621,7 +559,7 @@ QVector<Case> cases()
                       for (qint64 tri = 0; motor + tri <= 48; ++tri) {
                           const qint64 cars = 48 - motor - tri;
                           if (2 * motor + 3 * tri + 4 * cars == 162 && motor == tri)
-                              found << joined({num(motor), num(tri), num(cars)});
+                              found << list({whole(motor), whole(tri), whole(cars)});
                       }
                   return only(found);
               }};
@@ -632,7 +570,7 @@ QVector<Case> cases()
                   for (qint64 a = 0; a <= 1500; ++a) {
                       const qint64 b = 1500 - a;
                       if (b >= 10 && b - 10 == 4 * (a + 10))
-                          found << joined({num(a), num(b)});
+                          found << list({whole(a), whole(b)});
                   }
                   return only(found);
               }};
@@ -642,7 +580,7 @@ QVector<Case> cases()
                       for (qint64 b = 0; a + b <= 220; ++b) {
                           const qint64 c3 = 220 - a - b;
                           if (b == 2 * c3 + 15 && a - b == 40)
-                              found << joined({num(a), num(b), num(c3)});
+                              found << list({whole(a), whole(b), whole(c3)});
                       }
                   return only(found);
               }};
@@ -651,7 +589,7 @@ QVector<Case> cases()
                   for (qint64 sister = 0; sister <= 100; ++sister)
                       for (qint64 brother = 0; brother <= 100; ++brother)
                           if (sister == 3 * brother && sister + 3 == 2 * (brother + 3))
-                              found << joined({num(sister), num(brother)});
+                              found << list({whole(sister), whole(brother)});
                   return only(found);
               }};
     c << Case{53, 4, "360", [] {
@@ -659,7 +597,7 @@ QVector<Case> cases()
                   for (qint64 a = 61; a <= 5000; ++a)
                       for (qint64 b = 61; b <= a; ++b)
                           if (a == 3 * b && a - 60 == 5 * (b - 60))
-                              found << num(a);
+                              found << whole(a);
                   return only(found);
               }};
     c << Case{53, 5, "9:30", [] {
