@@ -157,11 +157,10 @@ private slots:
                          && k->fontMetrics().height() <= k->height(),
                      qPrintable(k->objectName()));
 
-        const QString renderDir = qEnvironmentVariable("OLY_RENDER_DIR");
-        if (!renderDir.isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("OLY_RENDER_DIR")) {
             w.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("草稿 12+3"));
             w.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("5又64分之47"));
-            w.grab().save(renderDir + QStringLiteral("/dov.png"));
+            testsupport::saveShot(&w, QStringLiteral("dov"));
         }
     }
 

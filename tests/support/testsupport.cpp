@@ -47,7 +47,7 @@ bool copyProgramDir(const QString &target, const QStringList &entries)
 
 void saveShot(QWidget *w, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("OLY_SHOTS");
+    const QString dir = qEnvironmentVariable("OLY_RENDER_DIR");
     if (dir.isEmpty() || !w)
         return;
     QDir().mkpath(dir);

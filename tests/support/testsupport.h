@@ -16,7 +16,7 @@ QString programDir();
 // can change the database without touching the fixture. Returns false on failure.
 bool copyProgramDir(const QString &target, const QStringList &entries = {});
 
-// When the environment names a folder in OLY_SHOTS, saves a picture of the widget there
+// When the environment names a folder in OLY_RENDER_DIR, saves a picture of the widget there
 // as <name>.png, for a person to look at; does nothing otherwise.
 void saveShot(QWidget *w, const QString &name);
 
