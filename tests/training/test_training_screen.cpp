@@ -7,11 +7,14 @@
 #include "shell/fonts.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/program.h"
+#include "shell/ui/startscreen.h"
+#include "shell/ui/startup.h"
 #include "shell/ui/unitmap.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,7 +86,24 @@ private slots:
 
     void typicalRoadRecordsAFirstCorrectAnswer()
     {
-        UnitTraining *t = openFromMap(QStringLiteral("Image1(10)"));
+        // Started in its program directory: the start screen, a click, the menu's map item.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        program().programDirectory.clear();
+        QPointer<StartScreen> start = startup::run();
+        click(start, QStringLiteral("Label1"));
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(QTest::qWaitFor([&] { return start.isNull(); }, 2000));
+        QCOMPARE(QDir(program().programDirectory), QDir(m_dir->path()));
+        QWidget *menu = program().menu;
+        QVERIFY(menu && menu->isVisible());
+        click(menu, QStringLiteral("Picture16")); // "单元地图"
+        QWidget *map = program().unitMap;
+        QVERIFY(map && map->isVisible());
+        click(map, QStringLiteral("Image1(10)"));
+        click(map, QStringLiteral("Command3"));
+        QVERIFY(QTest::qWaitFor([] { return !program().training.isNull(); }, 2000));
+        auto *t = qobject_cast<UnitTraining *>(program().training.data());
         QVERIFY(t);
         QCOMPARE(child<QComboBox>(t, "Combo1")->currentText(), kUnit);
         QCOMPARE(child<QLabel>(t, "Label1")->text(), kUnit);
@@ -115,8 +135,7 @@ private slots:
         // Back on the still open map the cached count shows, as a number.
         click(t, QStringLiteral("Command3"));
         QVERIFY(QTest::qWaitFor([] { return program().training.isNull(); }, 2000));
-        QWidget *map = program().unitMap;
-        QVERIFY(map);
+        QCOMPARE(program().unitMap.data(), map);
         QVERIFY(child<QWidget>(map, "Label62")->isHidden());
         click(map, QStringLiteral("Image1(10)"));
         QCOMPARE(child<QLineEdit>(map, "Text6")->text(), QStringLiteral("答对试题1道"));

@@ -146,10 +146,11 @@ void CalculatorWindow::setTargetIndex(const QString &index) { m_target->setText(
 void CalculatorWindow::showCalculator()
 {
     if (!m_placed && parentWidget()) {
-        // First showing: the lower right corner of the owner, away from its middle.
+        // First showing: the lower left corner of the owner, away from the question in its
+        // upper part and from the buttons the screens keep on their right.
         const QWidget *owner = parentWidget()->window();
         const QRect area = owner->frameGeometry();
-        QPoint at(area.right() - frameGeometry().width() - 24, area.bottom() - frameGeometry().height() - 24);
+        QPoint at(area.left() + 24, area.bottom() - frameGeometry().height() - 24);
         if (const QScreen *screen = owner->screen()) {
             const QRect avail = screen->availableGeometry();
             at.setX(qBound(avail.left(), at.x(), qMax(avail.left(), avail.right() - width())));
