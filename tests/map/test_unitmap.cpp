@@ -24,14 +24,7 @@ const QString kHelp = QStringLiteral(
     "共计试题1589道(普通试题1494道,典型试题95道).那么你只要点击左图面上的\"山峰\"就选择了它标签所示的单元,"
     "然后你点击“单元训练”按钮就进入单元训练界面,如果你点击“单元考试”按钮就进入单元考试界面。");
 
-template <typename T>
-T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qWarning("no control %s", qPrintable(name));
-    return c;
-}
+using testsupport::child;
 
 QString text(QWidget *map, const QString &name)
 {

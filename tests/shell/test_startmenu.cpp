@@ -23,11 +23,7 @@ namespace {
 
 MainMenu *menu() { return qobject_cast<MainMenu *>(program().menu.data()); }
 
-template <typename T = QWidget>
-T *child(QWidget *w, const QString &name)
-{
-    return w ? w->findChild<T *>(name) : nullptr;
-}
+using testsupport::child;
 
 qint64 pictureKey(QWidget *w)
 {

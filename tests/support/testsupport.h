@@ -2,8 +2,7 @@
 // Shared by the tests: where the sources and the laid-out test program directory are.
 #include <QString>
 #include <QStringList>
-
-class QWidget;
+#include <QWidget>
 
 namespace testsupport {
 
@@ -15,6 +14,17 @@ QString programDir();
 // Copies the test program directory (or only the named entries) into target, so a test
 // can change the database without touching the fixture. Returns false on failure.
 bool copyProgramDir(const QString &target, const QStringList &entries = {});
+
+// The control of a window by its name, or nullptr (with a warning naming it, so a
+// failing check shows which control was missing).
+template <typename T = QWidget>
+T *child(QWidget *w, const QString &name)
+{
+    T *c = w ? w->findChild<T *>(name) : nullptr;
+    if (!c)
+        qWarning("no control %s", qPrintable(name));
+    return c;
+}
 
 // When the environment names a folder in OLY_RENDER_DIR, saves a picture of the widget there
 // as <name>.png, for a person to look at; does nothing otherwise.

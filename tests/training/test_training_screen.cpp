@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using testsupport::child;
+
 namespace {
 const QString kUnit = QStringLiteral("浓度问题");
 }
@@ -31,15 +33,6 @@ class TestTrainingScreen : public QObject {
     QTemporaryDir *m_dir = nullptr;
 
     ProgressStore store() const { return ProgressStore(m_dir->path()); }
-
-    template <typename T>
-    static T *child(QWidget *w, const QString &name)
-    {
-        T *c = w->findChild<T *>(name);
-        if (!c)
-            qWarning() << "no control" << name;
-        return c;
-    }
 
     static void click(QWidget *w, const QString &name)
     {
